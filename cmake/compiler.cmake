@@ -5,6 +5,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Devices in an online game must round alike, so no multiply and add is fused.
 add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers -ffp-contract=off)
+# GLM's vectors are small but, set to start as zero, no longer count as trivial to copy.
+add_compile_options(-Wno-range-loop-construct)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 raises the last two inside the standard library's strings and optionals.
     add_compile_options(-Wshadow=local -Wno-restrict -Wno-maybe-uninitialized)

@@ -34,22 +34,22 @@ void Scheduler::runFirstFrames() {
 }
 
 // A hook that is not overridden reports so on its first call, and its component leaves that list.
-void Scheduler::runFixedStep() {
+template <void (Component::*hook)(), bool Component::*wanted>
+void Scheduler::runHook(std::vector<Component*>& components) {
     bool anyIdle = false;
-    forEach(stepped_, [&](Component& component) {
-        if (component.running_ && component.started_) component.onFixedStep();
-        anyIdle |= !component.wantsSteps_;
+    forEach(components, [&](Component& component) {
+        if (component.running_ && component.started_) (component.*hook)();
+        anyIdle |= !(component.*wanted);
     });
-    if (anyIdle) std::erase_if(stepped_, [](const Component* component) { return !component->wantsSteps_; });
+    if (anyIdle) std::erase_if(components, [](const Component* component) { return !(component->*wanted); });
+}
+
+void Scheduler::runFixedStep() {
+    runHook<&Component::onFixedStep, &Component::wantsSteps_>(stepped_);
 }
 
 void Scheduler::runFrame() {
-    bool anyIdle = false;
-    forEach(framed_, [&](Component& component) {
-        if (component.running_ && component.started_) component.onFrame();
-        anyIdle |= !component.wantsFrames_;
-    });
-    if (anyIdle) std::erase_if(framed_, [](const Component* component) { return !component->wantsFrames_; });
+    runHook<&Component::onFrame, &Component::wantsFrames_>(framed_);
 }
 
 void Scheduler::tellBackground(bool inBackground) {

@@ -38,6 +38,9 @@ private:
         void advance();
     };
 
+    template <void (Component::*hook)(), bool Component::*wanted>
+    static void runHook(std::vector<Component*>& components);
+
     std::vector<Component*> all_;
     std::vector<Component*> awaitingFirstFrame_;
     std::vector<Component*> framed_;
