@@ -1,0 +1,57 @@
+#pragma once
+
+#include "net/messages.h"
+#include "net/transport.h"
+
+#include <map>
+
+namespace net {
+
+/// Why a peer is dropped, for the log; empty when it did nothing wrong.
+using Offence = std::string_view;
+
+/// Whether `name` may stand for a player, room, scene, template or version: short, and safe to log.
+bool isValidName(std::string_view name);
+
+/// One room on the server: who is in it, and what each of them is told.
+class HostedRoom {
+public:
+    HostedRoom(Outlet& outlet, std::string name, RoomOptions options);
+
+    const Room& room() const { return room_; }
+    RoomInfo info() const;
+    /// Empty when there is no such player.
+    std::optional<ConnectionId> connectionOf(int number) const;
+
+    /// Empty when a player of this nick name may enter.
+    std::optional<Refusal> refusalFor(const std::string& nickName) const;
+    /// Seats the player, tells them the state of the room and returns their number.
+    int enter(ConnectionId connection, const std::string& nickName);
+    void leave(int number);
+
+    /// Carries out a request of the player with the number `sender`.
+    Offence handle(int sender, const request::ChangeRoom& change);
+    Offence handle(int sender, const request::ChangeScene& change);
+    Offence handle(int sender, const request::RaiseEvent& raise);
+    Offence handle(int sender, const request::CreateObject& create);
+    Offence handle(int sender, const request::DestroyObject& destroy);
+    Offence handle(int sender, const request::UpdateObject& update);
+
+private:
+    struct Member {
+        ConnectionId connection;
+        std::map<int, std::string> objects; ///< Template names by serial.
+    };
+
+    bool isMaster(int number) const { return room_.master().number == number; }
+    void tellOthers(int sender, const Notice& notice, Delivery delivery = Delivery::Reliable);
+
+    Outlet& outlet_;
+    Room room_;
+    std::map<int, Member> members_;
+    int lastNumber_ = 0;
+    std::string scene_;
+    std::vector<std::string> cache_; ///< Encoded events, oldest first.
+};
+
+} // namespace net
