@@ -81,6 +81,7 @@ void Contacts::noteChange(Collider& collider) {
 
 void Contacts::step() {
     ++step_;
+    tellEnds(); // those left by colliders destroyed since the last step
     settle();
     tellLasting();
     settle();
