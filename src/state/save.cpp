@@ -43,7 +43,8 @@ void LoadTimeGame() {
 }
 
 bool SaveRandomAddCards() {
-    return removeSavedGame() && RandomCardsFile::write({Base.randomAddCardsGeneral, Base.randomAddCardsBonuses});
+    return removeSavedGame() &&
+           RandomCardsFile::write({Base.randomAddCardsGeneral, Base.randomAddCardsBonuses});
 }
 
 bool LoadRandomAddCards() {

@@ -16,7 +16,8 @@ using VersionFile = records::RecordFile<records::SaveVersionGame>;
 constexpr int languageCount = languageNames.size();
 
 constexpr int indexOfLanguage(std::string_view name) {
-    return static_cast<int>(std::find(languageNames.begin(), languageNames.end(), name) - languageNames.begin());
+    return static_cast<int>(std::find(languageNames.begin(), languageNames.end(), name) -
+                            languageNames.begin());
 }
 
 records::SaveSettings recordOf(const SettingsState& settings) {

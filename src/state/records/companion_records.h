@@ -16,9 +16,7 @@ struct TimeGame {
 
     static constexpr std::string_view file = "/qwerty/qwertyTT.sv";
     static constexpr std::string_view className = "TimeGame";
-    static void members(auto& self, auto&& visit) {
-        visit("timeGame", self.timeGame);
-    }
+    static void members(auto& self, auto&& visit) { visit("timeGame", self.timeGame); }
 };
 
 /// The saved game's random extra cards, as indexes into the extra sets.
@@ -42,9 +40,7 @@ struct SaveCards {
 
     static constexpr std::string_view file = "/qwerty/qwertyCC.sv";
     static constexpr std::string_view className = "SaveCards";
-    static void members(auto& self, auto&& visit) {
-        visit("setCards", self.setCards);
-    }
+    static void members(auto& self, auto&& visit) { visit("setCards", self.setCards); }
 };
 
 /// The diagnostic log.
@@ -53,9 +49,7 @@ struct SaveLog {
 
     static constexpr std::string_view file = "/Log.sv";
     static constexpr std::string_view className = "SaveLog";
-    static void members(auto& self, auto&& visit) {
-        visit("logs", self.logs);
-    }
+    static void members(auto& self, auto&& visit) { visit("logs", self.logs); }
 };
 
 } // namespace Tessavon::records

@@ -46,13 +46,13 @@ struct Specical {
 /// One area piece of a placed card. The four lists of figures run in parallel.
 struct PathsCollider {
     std::vector<ElementCollider> pathsCollider;
-    std::optional<std::vector<int>> gameplay; ///< The figures' seats.
+    std::optional<std::vector<int>> gameplay;     ///< The figures' seats.
     std::optional<std::vector<int>> typegameplay; ///< 0 hunter, 2 hut.
     std::optional<std::vector<float>> posgamerX;
     std::optional<std::vector<float>> posgamerY;
     std::array<int, seatCount> NomberPlayer{};
     std::array<bool, seatCount> IncreasePoints{};
-    std::optional<std::vector<bool>> clossed; ///< One flag; an older file lacks it.
+    std::optional<std::vector<bool>> clossed;     ///< One flag; an older file lacks it.
     std::optional<std::vector<Specical>> special; ///< Boats, then traps; an older file lacks it.
 
     /// A piece on the table, with all its lists there and empty, and not closed.

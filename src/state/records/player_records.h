@@ -65,9 +65,7 @@ struct SaveRoom {
 
     static constexpr std::string_view file = "/qwerty/qwertyR.sv";
     static constexpr std::string_view className = "SaveRoom";
-    static void members(auto& self, auto&& visit) {
-        visit("room", self.room);
-    }
+    static void members(auto& self, auto&& visit) { visit("room", self.room); }
 };
 
 } // namespace Tessavon::records

@@ -3,7 +3,6 @@
 #include "state/game_modes.h"
 #include "state/records/piece_records.h"
 
-
 namespace Tessavon::records {
 
 /// One seat's score by the kind of area.
@@ -11,9 +10,7 @@ struct ScorePart {
     std::array<int, areaKindCount> partScore{};
 
     static constexpr std::string_view className = "ScorePart";
-    static void members(auto& self, auto&& visit) {
-        visit("partScore", self.partScore);
-    }
+    static void members(auto& self, auto&& visit) { visit("partScore", self.partScore); }
 };
 
 /// The table of a game on one device. Placed cards are in the order of laying, the start card first.
@@ -23,7 +20,7 @@ struct Cards {
     std::vector<std::string> nameCards;
     std::vector<ConstantCollider> cards;
     nrbf::Array<int> nombercard; ///< The deck index of each placed card.
-    int selcard = 0; ///< The deck index of the drawn card.
+    int selcard = 0;             ///< The deck index of the drawn card.
     std::array<float, maxCards> poscardX{};
     std::array<float, maxCards> poscardY{};
     std::array<float, maxCards> rotZ{}; ///< In radians.
@@ -32,7 +29,7 @@ struct Cards {
     std::vector<float> posAnimalX; ///< The animals already taken.
     std::vector<float> posAnimalY;
     std::vector<ScorePart> partScore; ///< One for each player.
-    int totalplayer = 0; ///< The number of players less one.
+    int totalplayer = 0;              ///< The number of players less one.
     int gamerplay = 0;
     std::array<int, seatCount> Score{};
     std::array<int, seatCount> GamerField{};
