@@ -19,6 +19,7 @@ constexpr std::size_t checkedIndex(std::ptrdiff_t index, std::size_t size) {
 template <class T, std::size_t Length>
 struct Array : std::array<T, Length> {
     constexpr Array() : std::array<T, Length>{} {}
+    constexpr Array(const std::array<T, Length>& items) : std::array<T, Length>(items) {}
     /// Items that are not listed are zero.
     constexpr Array(std::initializer_list<T> items) : Array() {
         std::ptrdiff_t index = 0;
