@@ -1,13 +1,22 @@
 #include "state/settings.h"
 
 #include "localization/languages.h"
-#include "localization/localization_manager.h"
 #include "platform/version.h"
 #include "state/base.h"
 #include "state/records/record_file.h"
 #include "state/records/settings_records.h"
 
 namespace Tessavon {
+
+// PENDING(tables): drop this and include "localization/localization_manager.h".
+namespace {
+struct LocalizationManager {
+    static inline std::string language = "English";
+    static std::string Language() { return language; }
+    static void setLanguage(std::string name) { language = std::move(name); }
+    static std::string NumberString(const std::string&) { return {}; }
+};
+} // namespace
 namespace {
 
 using SettingsFile = records::RecordFile<records::SaveSettings>;
