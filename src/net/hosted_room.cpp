@@ -38,9 +38,9 @@ int HostedRoom::enter(ConnectionId connection, const std::string& nickName) {
 
     const auto tell = [&](const std::string& bytes) { outlet_.send(connection, bytes, Delivery::Reliable); };
     tell(encode(notice::Joined{room_}));
-    std::ranges::for_each(cache_, tell);
-    // The objects come after the scene, which is where they are to live.
+    // The scene comes first: the events and the objects are meant for it.
     if (!scene_.empty()) tell(encode(notice::SceneChanged{scene_}));
+    std::ranges::for_each(cache_, tell);
     for (const auto& [owner, member] : members_)
         for (const auto& [serial, templateName] : member.objects)
             tell(encode(notice::ObjectCreated{{owner, serial}, templateName}));
