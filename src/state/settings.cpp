@@ -1,22 +1,13 @@
 #include "state/settings.h"
 
 #include "localization/languages.h"
+#include "localization/localization_manager.h"
 #include "platform/version.h"
 #include "state/base.h"
 #include "state/records/record_file.h"
 #include "state/records/settings_records.h"
 
 namespace Tessavon {
-
-// PENDING(tables): drop this and include "localization/localization_manager.h".
-namespace {
-struct LocalizationManager {
-    static inline std::string language = "English";
-    static std::string Language() { return language; }
-    static void setLanguage(std::string name) { language = std::move(name); }
-    static std::string NumberString(const std::string&) { return {}; }
-};
-} // namespace
 namespace {
 
 using SettingsFile = records::RecordFile<records::SaveSettings>;
@@ -57,7 +48,7 @@ int SettingsState::lang() {
 
 void SettingsState::setLang(int index) {
     const bool isKnown = index >= 0 && index < languageCount;
-    LocalizationManager::setLanguage(std::string(isKnown ? languageNames[index] : defaultLanguage));
+    LocalizationManager::setLanguage(isKnown ? languageNames[index] : defaultLanguage);
 }
 
 void SettingsState::LoadSettings() {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "utilities/singleton.h"
+
+namespace Utilities {
+
+/// Base of a component `T` that a scene brings along and the run needs once. The first to come alive is
+/// kept across scene loads; a later one destroys its own object. Unlike a singleton, none is ever made.
+template <class T>
+class KeptOnce : public engine::Component {
+public:
+    /// Null if no scene has brought one.
+    static T* instance() {
+        engine::Ref<T>& known = engine::world().service<Registry>().instance;
+        if (!known) {
+            known = engine::world().objects.findComponent<T>();
+            if (known) keepAsRoot(known->object());
+        }
+        return known.get();
+    }
+
+private:
+    struct Registry {
+        engine::Ref<T> instance;
+    };
+
+    /// Runs when the one that is kept comes alive.
+    virtual void onKept() {}
+
+    void onCreate() final {
+        if (instance() == this) return onKept();
+        object().destroy();
+    }
+};
+
+} // namespace Utilities
