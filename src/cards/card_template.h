@@ -68,12 +68,13 @@ inline constexpr int sortingOrderCount = 10;
 /// No card has more pictures than this.
 inline constexpr int maxPicturesPerCard = 16;
 
-/// One of the sprites that together show the card: an area's ground, or a feature.
+/// One of the sprites that together show the card: an area's ground, or a feature. Its place turns with
+/// the card, but it is always drawn upright, so that trees and animals stand and the light has one source.
 struct PictureTemplate {
-    Sprite sprite;
-    Vec2 position;        ///< Of the sprite's centre.
+    std::array<Sprite, sideCount>
+        sprites; ///< For each number of counter-clockwise quarter turns of the card.
+    Vec2 position;
     int sortingOrder = 0; ///< Below `sortingOrderCount`.
-    bool upright = false; ///< Keeps its head up when the card is turned, as features do.
     ContactCircle circle; ///< Touches exactly the pieces that list this picture, and turns with the card.
 };
 

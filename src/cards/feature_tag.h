@@ -30,7 +30,7 @@ enum class FeatureTag : std::uint8_t {
     Idol,
     FireForest, ///< A burning forest.
     Camp,
-    Most, ///< A drying rack, worth a point near a camp.
+    Most, ///< A footbridge, worth a point near a camp.
 };
 
 inline constexpr int featureTagCount = 20;
