@@ -10,6 +10,8 @@ namespace {
 
 /// Writers nest only strings and value types; all other objects follow as records of their own.
 constexpr int maxNesting = 64;
+/// A member's declaration takes three bytes of the stream, and far more of memory.
+constexpr std::size_t maxDeclaredMembers = 1 << 16;
 /// Every value takes a byte of the stream, except for the nulls in a run.
 constexpr std::size_t freeNulls = 1 << 20;
 
@@ -84,7 +86,9 @@ private:
     std::shared_ptr<const ClassInfo> readClassInfo(RecordType type) {
         auto info = std::make_shared<ClassInfo>();
         info->type.name = in_.text();
-        for (std::size_t left = in_.count(); left > 0; --left)
+        const std::size_t count = in_.count();
+        declaredMembers_.spend(count);
+        while (info->members.size() < count)
             info->members.push_back({std::string(in_.text())});
         for (auto& member : info->members)
             member.type.kind = in_.code<BinaryType>();
@@ -162,6 +166,7 @@ private:
 
     ByteReader in_;
     Budget values_;
+    Budget declaredMembers_{maxDeclaredMembers};
     Graph graph_{};
     std::map<ObjectId, std::shared_ptr<const ClassInfo>> classes_;
     std::vector<ObjectId> referenced_;

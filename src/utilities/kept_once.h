@@ -5,7 +5,7 @@
 namespace Utilities {
 
 /// Base of a component `T` that a scene brings along and the run needs once. The first to come alive is
-/// kept across scene loads; a later one destroys its own object. Unlike a singleton, none is ever made.
+/// kept across scene loads; a later one destroys its own object.
 template <class T>
 class KeptOnce : public engine::Component {
 public:
@@ -19,6 +19,13 @@ public:
         return known.get();
     }
 
+protected:
+    /// As `instance`, but makes one on an object of that name if no scene has brought one.
+    static T& instanceOrNew(std::string name) {
+        T* known = instance();
+        return known ? *known : engine::world().objects.create(std::move(name)).add<T>();
+    }
+
 private:
     struct Registry {
         engine::Ref<T> instance;
@@ -26,9 +33,12 @@ private:
 
     /// Runs when the one that is kept comes alive.
     virtual void onKept() {}
+    /// Runs when a later one comes alive, before it is destroyed.
+    virtual void onSpare() {}
 
     void onCreate() final {
         if (instance() == this) return onKept();
+        onSpare();
         object().destroy();
     }
 };

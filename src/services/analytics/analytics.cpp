@@ -1,0 +1,59 @@
+#include "services/analytics/analytics.h"
+
+#include "platform/version.h"
+#include "services/clients.h"
+#include "state/base.h"
+#include "state/save.h"
+#include "state/settings.h"
+#include "state/statistics.h"
+#include "utilities/attempt.h"
+
+#include <fmt/chrono.h>
+
+namespace Tessavon {
+namespace {
+
+constexpr std::chrono::minutes sessionTimeout{30};
+
+void adoptNewVersion() {
+    Save::removeSavedGame();
+    Settings.SaveVersion();
+    Statistics.AutoAuthenticateGooglePlay = true;
+    Statistics.SaveStatistics();
+}
+
+std::string newPlayerId() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(serviceClients().now());
+    return fmt::format("{:%d%m%Y%H%M%S}", fmt::localtime(now));
+}
+
+} // namespace
+
+void Analytics::LoadVersion() {
+    Settings.LoadVersion();
+    Statistics.LoadStatistics();
+    if (Settings.version != platform::appVersion()) adoptNewVersion();
+    if (Settings.idPlayer == "0") {
+        Settings.idPlayer = newPlayerId();
+        Settings.SaveVersion();
+    }
+}
+
+void Analytics::onFirstFrame() {
+    auto work = [this, client = serviceClients().analytics, playerId = Settings.idPlayer] {
+        return Utilities::attempt([&] { setUp(*client, playerId); });
+    };
+    Utilities::attempt([&] { setUp_.emplace(std::move(work)); });
+}
+
+void Analytics::setUp(AnalyticsClient& client, const std::string& playerId) {
+    dependencyStatus = client.checkDependencies();
+    if (dependencyStatus != DependencyStatus::Available) return;
+    client.startCollecting();
+    client.setUserProperty(AnalyticsClient::signUpMethodProperty, std::string(BaseState::TypeMarket));
+    client.setUserId(playerId);
+    client.setSessionTimeout(sessionTimeout);
+    firebaseInitialized = true;
+}
+
+} // namespace Tessavon
