@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/vocabulary.h"
+
+// Questions about the turn that the board, the controller and the interface all ask.
+
+namespace Tessavon {
+
+/// Whether no card can be drawn any more. Bonus cards that nobody has earned do not count.
+bool deckUsedUp();
+
+bool computerToMove();
+/// Whether the turn belongs to a person at this device who, online, holds every known move.
+bool localPersonToMove();
+
+/// Whether a pause holds the game, which it never does online.
+bool heldByPause();
+
+/// White for a seat without a colour.
+Color seatColor(int seat);
+
+/// Plays the sound of a tap on the board, unless sound is off or the computer moves.
+void playTapSound();
+
+} // namespace Tessavon

@@ -1,0 +1,185 @@
+#pragma once
+
+#include "board/cells/free_cell.h"
+#include "board/figures/remuve_gamers.h"
+#include "board/turn_controller.h"
+#include "flow/collaborators.h"
+#include "flow/results_view.h"
+#include "flow/scoring_queue.h"
+#include "state/base.h"
+
+#include <deque>
+
+namespace Tessavon {
+
+/// The turn controller of the "Game" scene: a machine on `Base.Stages` that takes one step in each frame.
+/// It builds the deck when it comes alive, and deals or restores the game in its first frame.
+class Game final : public TurnController {
+public:
+    // Set by the scene. A game on one device also runs with the panels, hints and the room absent.
+    Ref<Object> Pause, Results, TextSelectPlayer;
+    Ref<Object> NativePause, NativeResults, NativePlayer;
+    PerSeat<Ref<Object>> player; ///< Each carries its seat's `SeatPanel` and `ComputerPlayer`s.
+    PerSeat<Ref<Object>> LastCardGamer, LastBonusCardGamer; ///< Frame the last cards that each seat laid.
+    Ref<Object> TriggerTest; ///< Where the probe card lies, ringed by side markers.
+    Ref<OnlineRoom> room;
+    int duplicate = 1; ///< How many copies of each card the deck has.
+
+    // The deck and the board.
+    /// The general cards, then from `totalCard` on the bonus cards. The cards left in a section stand at
+    /// its start; the other slots are null.
+    List<const DeckCard*> card;
+    int totalCard = 0; ///< As the deck was built; `Base` counts what is left.
+    int totalBonusCard = 0;
+    List<Ref<Card>> SellectCard; ///< The placed cards in order, the start card first.
+    List<int> sellectnombercard; ///< The deck index that each of them was drawn from.
+    Ref<Card> NewCardTest;       ///< The probe: a copy of the drawn card, unturned and on its own.
+    int selcard = 0;             ///< Cards laid.
+    int destroyCard = 0;         ///< Discards recorded.
+    bool destroycardnofreecell = false; ///< The card drawn before this one fitted nowhere.
+
+    List<Ref<RemuveGamers>> remuveGamers; ///< The markers of a Shaman's take-back.
+    SharedArray<bool, seatCount> comps;   ///< The computer flags of this game's seats.
+    bool lookMap = false;                 ///< The finished board may be viewed without an ad.
+
+    const DeckCard& drawnCard() const;
+    bool bonusCardDrawn() const { return Base.SelectCard >= totalCard; }
+    /// Whether the game is saved and rated, which the short tutorial is not.
+    bool counts() const;
+    /// The index in `setCards` of the move to come.
+    int nextMoveIndex() const { return selcard + destroyCard; }
+
+    // Drawing.
+
+    /// Makes the deck card at `index` the drawn card. The probe is left as it is.
+    void draw(int index);
+    /// Replaces the probe by a copy of the drawn card, or by nothing when the deck is used up.
+    void NewCardsTest();
+    /// The index of the card of that name that is still in the deck.
+    std::optional<int> findInDeck(const std::string& name) const;
+    void removeFromDeck(int index);
+
+    // A move. An operation that does not suit the stage does nothing.
+
+    void NewCard(float x, float y, const Rotations& rot, FreeCell& cell) override;
+    /// Hides `cell` under the card being laid and shows the one before it again.
+    void chooseCell(FreeCell& cell);
+    /// Frames `position` as the place of the last card of the seat to move.
+    void markLastCard(Vec3 position);
+    /// Confirms the place of `Newcard`.
+    void SelectCard();
+    /// Picks the take-back marker nearest to a point, or drops it if it was picked.
+    void setGamer(Vec3 point);
+    /// Confirms the take-back, or the figure and with it the move.
+    void SelectGamer();
+    /// Goes back from either of those to laying the card.
+    void NoSelectGamer();
+
+    /// On the finished board, shows a seat's areas, or stops showing them.
+    void LookPlayer(int seat);
+
+    // Pausing.
+
+    /// On one device, a pause also rolls the step back and saves the game, and the turn then starts anew.
+    /// The results and the tutorial cannot be paused.
+    void PauseGame(bool pause);
+    /// Undoes a move that is not committed, and finishes one that is, scoring included.
+    void AnimPause();
+
+    /// Shows the pieces of placed cards that were left hidden, and reports each with `caller`.
+    void CheckActiv(std::string_view caller);
+    /// Makes the free cells agree with the placed cards, and reports each repair.
+    void CheckFreeCell();
+    /// Widens the box around the placed cards.
+    static void SelMinMax(const Card& placed);
+
+private:
+    void onCreate() override;
+    void onFirstFrame() override;
+    void onFrame() override;
+    void onFixedStep() override { ++Base.io; }
+    void onBackground(bool inBackground) override { PauseGame(inBackground); }
+
+    // game_setup.cpp
+    void setUpTutorial();
+    void buildDeck();
+    void AddCardsGeneral(const std::vector<const CardTemplate*>& templates);
+    void AddCardsBonuses(const std::vector<const CardTemplate*>& templates);
+    int addToDeck(const std::vector<const CardTemplate*>& templates);
+    void layStartCard();
+    void SettingAnim();
+    void ResetSettingAnim();
+
+    // game_start.cpp
+    void dealNewGame();
+    void continueSavedGame();
+    void colourLastCardMarkers();
+    void arrangePanels();
+
+    // game_stages.cpp
+    void broadcast() const;
+    void runStage();
+    void startTurn();
+    void awaitCard();
+    void startComputer();
+    void handOver();
+    void checkCard();
+    void recordMove();
+    void scoreAreas();
+    void startFinalScoring();
+    void openResults();
+    void showResults();
+    SeatPanel* panelOf(int seat) const;
+
+    // game_draw.cpp
+    void NextCard();
+    void NewCards();
+    bool NewCards(bool bonus);
+    void drawForNextSeat();
+    void redraw();
+    void discard();
+    void TypeCards();
+    void removeFromClass(const DeckCard& laid);
+
+    // game_move.cpp, game_take_back.cpp
+    void commitMove();
+    void NextStepOnline();
+    void RemuveGamer();
+    void onClick();
+    void confirmTakeBack();
+    void commitTakeBack();
+    void cancelTakeBack();
+
+    // game_replay.cpp
+    bool moveWaiting() const { return Base.online && setCards.count() > nextMoveIndex(); }
+    void yieldToWaitingMove();
+    void replayCard();
+    void NewCard(const SetCard& move);
+    void replayTakeBack();
+    void replayFigure();
+    void paceTurn();
+    void paceFigureStep();
+    void hurry();
+
+    // game_pause.cpp
+    void pause();
+    void resume();
+    void showPausePanel(bool shown);
+    void finishScoring();
+    void withdrawCard();
+    void showInterstitialIfDue() const;
+
+    std::deque<DeckCard> allCards_; ///< What `card` points to.
+    bool comp = false;              ///< The computer is to move and has not been started.
+    bool additionalGamer = false;   ///< The card being laid has granted an extra hunter.
+    std::optional<Vec3> remuveGamerOnline; ///< Where the figure stood that this move took back.
+    Tap click_;
+    SetCard setCard; ///< The move being replayed.
+    ScoringQueue scoring_;
+    ResultsView resultsView_;
+    float timeanimationMax = 0;          ///< Seconds that the scoring of one area takes.
+    int AdsFrequencyInGame = 0;          ///< Seconds between two ads.
+    int AdsFrequencyCountCardInGame = 0; ///< Cards between two chances of one.
+};
+
+} // namespace Tessavon
