@@ -31,11 +31,11 @@ public:
     List<const DeckCard*> card;
     int totalCard = 0; ///< As the deck was built; `Base` counts what is left.
     int totalBonusCard = 0;
-    List<Ref<Card>> SellectCard; ///< The placed cards in order, the start card first.
-    List<int> sellectnombercard; ///< The deck index that each of them was drawn from.
-    Ref<Card> NewCardTest;       ///< The probe: a copy of the drawn card, unturned and on its own.
-    int selcard = 0;             ///< Cards laid.
-    int destroyCard = 0;         ///< Discards recorded.
+    List<Ref<Card>> SellectCard;        ///< The placed cards in order, the start card first.
+    List<int> sellectnombercard;        ///< The deck index that each of them was drawn from.
+    Ref<Card> NewCardTest;              ///< The probe: a copy of the drawn card, unturned and on its own.
+    int selcard = 0;                    ///< Cards laid.
+    int destroyCard = 0;                ///< Discards recorded.
     bool destroycardnofreecell = false; ///< The card drawn before this one fitted nowhere.
 
     List<Ref<RemuveGamers>> remuveGamers; ///< The markers of a Shaman's take-back.
@@ -169,9 +169,9 @@ private:
     void withdrawCard();
     void showInterstitialIfDue() const;
 
-    std::deque<DeckCard> allCards_; ///< What `card` points to.
-    bool comp = false;              ///< The computer is to move and has not been started.
-    bool additionalGamer = false;   ///< The card being laid has granted an extra hunter.
+    std::deque<DeckCard> allCards_;        ///< What `card` points to.
+    bool comp = false;                     ///< The computer is to move and has not been started.
+    bool additionalGamer = false;          ///< The card being laid has granted an extra hunter.
     std::optional<Vec3> remuveGamerOnline; ///< Where the figure stood that this move took back.
     Tap click_;
     SetCard setCard; ///< The move being replayed.

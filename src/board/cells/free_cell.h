@@ -28,10 +28,10 @@ public:
     static List<Ref<FreeCell>> all();
 
     Array<Ref<Trigger>, sideCount> trig;
-    Sides trigs;             ///< What the markers read at the last fit test.
-    Rotations rot;           ///< In which the drawn card fits.
-    bool comformity = false; ///< The drawn card fits.
-    bool NowCreate = true;   ///< It is provisional.
+    Sides trigs;                              ///< What the markers read at the last fit test.
+    Rotations rot;                            ///< In which the drawn card fits.
+    bool comformity = false;                  ///< The drawn card fits.
+    bool NowCreate = true;                    ///< It is provisional.
     Array<Ref<FreeCell>, sideCount> freecell; ///< The provisional cells that it has made, by side.
     Array<bool, sideCount> checkBug;          ///< The sides at which the self-check has found a neighbour.
 

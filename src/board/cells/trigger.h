@@ -21,8 +21,8 @@ public:
     Trigger(engine::PolygonCollider& collider, int onSide, FreeCell* owner);
 
     Ref<Colliders> TouchCollider;
-    Ref<FreeCell> freeCell;      ///< Absent for the markers around the probe card.
-    List<Ref<Trigger>> Triggers; ///< The three sub-markers of a main marker.
+    Ref<FreeCell> freeCell;         ///< Absent for the markers around the probe card.
+    List<Ref<Trigger>> Triggers;    ///< The three sub-markers of a main marker.
     AreaKind trig = AreaKind::None; ///< What a placed card shows to this side.
     Ref<engine::PolygonCollider> shape;
     int side;
