@@ -113,7 +113,7 @@ private:
         constexpr float passage = 0.22F; // The field goes round the spring.
         const float length = std::min(isShared_ ? 0.28F : 0.56F, distanceToWoods(side).value_or(1) - passage);
         const float aside = placeAlong(side, hub_) + dice_.within(0.18F) * length;
-        return branch(side, sidePoint(side, isShared_ ? 0 : aside, length));
+        return branch(side, sidePoint(side, isShared_ ? 0 : std::clamp(aside, -0.13F, 0.13F), length));
     }
 
     const CardMeaning& card_;
