@@ -92,6 +92,11 @@ public:
     /// Ends the routine at its current or next wait; nothing after that wait runs.
     void stop() const;
 
+    /// Whether both stand for one start of a routine, be it still running or not.
+    bool operator==(const RoutineHandle& other) const {
+        return !stopped_.owner_before(other.stopped_) && !other.stopped_.owner_before(stopped_);
+    }
+
 private:
     std::weak_ptr<bool> stopped_;
 };

@@ -28,6 +28,13 @@ protected:
             world.runFrame(frameSeconds);
     }
 
+    /// Takes one frame.
+    void changeScene() {
+        world.scenes.define("Empty", [] {});
+        world.scenes.load("Empty");
+        runFrames(1);
+    }
+
     /// Runs frames until `condition` holds and tells how many it took.
     int framesUntil(const std::function<bool()>& condition) {
         constexpr int patience = 1000;
