@@ -23,6 +23,11 @@ Vec2 leftOf(const Polyline& line, std::size_t index);
 /// The unit vector at `turns` full turns from the x axis.
 Vec2 direction(float turns);
 
+/// Turns counter-clockwise about the card's centre.
+inline engine::Pose quarterTurned(int turns) {
+    return {{}, 90.F * static_cast<float>(turns)};
+}
+
 /// The distance from `point` to the open `line`.
 float distanceTo(std::span<const Vec2> line, Vec2 point);
 

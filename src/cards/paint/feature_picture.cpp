@@ -1,16 +1,90 @@
 #include "cards/paint/feature_picture.h"
-// PENDING(cards): paint.
-namespace Tessavon {
-std::array<Sprite, sideCount> featureSprites(const PlacedFeature&) {
-    return {};
-}
-} // namespace Tessavon
+
 #include "cards/card_sprite.h"
+#include "cards/paint/canvas.h"
+#include "platform/media/svg.h"
+#include "platform/paths.h"
+
+#include <cctype>
+#include <map>
+
 namespace Tessavon {
-Sprite cardSprite(const CardTemplate&, int) {
-    return {};
+namespace {
+
+/// Widths are rounded down to whole steps, so that more features share a picture.
+constexpr float widthStep = 0.02F;
+
+/// "art/features/little_trap.svg" for a little trap.
+std::string artFile(FeatureTag tag) {
+    std::string name;
+    for (const char letter : tagText(tag)) {
+        if (std::isupper(letter) != 0 && !name.empty()) name += '_';
+        name += static_cast<char>(std::tolower(letter));
+    }
+    return "art/features/" + name + ".svg";
 }
-Sprite featureSprite(FeatureTag) {
-    return {};
+
+const platform::Svg& drawingOf(FeatureTag tag) {
+    static std::map<FeatureTag, platform::Svg> drawings;
+    return drawings.try_emplace(tag, platform::assetPath(artFile(tag)).string()).first->second;
 }
+
+/// All creatures are drawn looking to the right.
+bool isCreature(FeatureTag tag) {
+    using enum FeatureTag;
+    return tag == Deer || tag == Tiger || tag == Mammoth || tag == Rhinoceros || tag == Fish;
+}
+
+struct Looks {
+    FeatureTag tag = FeatureTag::Deer;
+    float width = 1;
+    bool mirrored = false;
+    bool hasShadow = false;
+
+    auto operator<=>(const Looks&) const = default;
+};
+
+class FeaturePicture final : public engine::Picture {
+public:
+    explicit FeaturePicture(Looks looks) : Picture(Rect::around({}, Vec2(looks.width))), looks_(looks) {}
+
+    platform::Bitmap paint(int width, int height) const override {
+        platform::Bitmap bitmap(width, height);
+        Canvas canvas(bitmap, Rect::around({}, Vec2(1)));
+        if (looks_.hasShadow) canvas.oval({0.02F, -0.395F}, {0.46F, 0.1F}).fill(rgb(0x24340F, 0.28F));
+        canvas.cover(drawingOf(looks_.tag).paint({width, height}), looks_.mirrored);
+        return bitmap;
+    }
+
+private:
+    Looks looks_;
+};
+
+Sprite sharedPicture(Looks looks) {
+    static std::map<Looks, Sprite> shared;
+    Sprite& sprite = shared[looks];
+    if (!sprite) sprite = std::make_shared<FeaturePicture>(looks);
+    return sprite;
+}
+
+} // namespace
+
+std::array<Sprite, sideCount> featureSprites(const PlacedFeature& feature) {
+    const float width = std::floor(feature.width / widthStep + 0.01F) * widthStep;
+    const bool standsOnLand =
+        takesTag(AreaKind::Field, feature.tag) || takesTag(AreaKind::Forest, feature.tag);
+    std::array<Sprite, sideCount> sprites;
+    for (int turns = 0; turns < sideCount; ++turns) {
+        // Creatures look into their card.
+        const bool isOnRight = quarterTurned(turns).turn(feature.position).x > 0;
+        sprites.at(turns) =
+            sharedPicture({feature.tag, width, isCreature(feature.tag) && isOnRight, standsOnLand});
+    }
+    return sprites;
+}
+
+Sprite featureSprite(FeatureTag tag) {
+    return sharedPicture({tag});
+}
+
 } // namespace Tessavon

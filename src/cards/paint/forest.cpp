@@ -1,0 +1,119 @@
+#include "cards/paint/ground.h"
+#include "cards/paint/plants.h"
+
+#include <algorithm>
+
+namespace Tessavon {
+namespace {
+
+constexpr Rgba forestFloor = rgb(0x1F452C);
+constexpr Rgba treeShadow = rgb(0x2F4A1E, 0.3F);
+constexpr float leastRadius = 0.02F;
+
+/// A tree that stands on a border: x is its place along it, y its distance from it.
+using BorderRow = std::array<Tree, 7>;
+constexpr BorderRow lyingRow{{{{-0.425F, 0.004F}, 0.04F, 1},
+                              {{-0.315F, -0.016F}, 0.068F, 2},
+                              {{-0.18F, 0.03F}, 0.084F, 3},
+                              {{-0.025F, -0.034F}, 0.092F, 4},
+                              {{0.135F, 0.024F}, 0.088F, 5},
+                              {{0.295F, -0.012F}, 0.076F, 6},
+                              {{0.42F, 0.002F}, 0.044F, 7}}};
+constexpr BorderRow standingRow{{{{-0.42F, -0.003F}, 0.043F, 8},
+                                 {{-0.305F, 0.014F}, 0.072F, 9},
+                                 {{-0.165F, -0.034F}, 0.086F, 10},
+                                 {{-0.01F, 0.036F}, 0.09F, 11},
+                                 {{0.15F, -0.026F}, 0.086F, 12},
+                                 {{0.3F, 0.012F}, 0.072F, 13},
+                                 {{0.422F, -0.004F}, 0.042F, 14}}};
+
+/// Finds the places of the trees of one forest.
+class Planter {
+public:
+    Planter(const Woods& woods, Dice dice) : woods_(woods), dice_(dice) {
+        for (const int side : woods.sides)
+            plantBorder(side);
+        for (const Polyline& edge : woods.edges)
+            plantEdge(edge);
+        for (const float radius : {0.092F, 0.075F, 0.055F, 0.036F})
+            fillGaps(radius);
+        std::stable_sort(trees_.begin(), trees_.end(), [](const Tree& a, const Tree& b) {
+            return a.centre.y - a.radius > b.centre.y - b.radius;
+        });
+    }
+
+    /// From the back to the front.
+    const std::vector<Tree>& trees() const { return trees_; }
+
+private:
+    void plantBorder(int side) {
+        const bool isLying = side % 2 == 0;
+        const float border = side < 2 ? 0.5F : -0.5F;
+        for (const Tree& tree : isLying ? lyingRow : standingRow) {
+            const Vec2 place = tree.centre + Vec2(0, border);
+            trees_.push_back({isLying ? place : Vec2(place.y, place.x), tree.radius, Dice(tree.seed).seed()});
+        }
+    }
+
+    void plantEdge(const Polyline& edge) {
+        constexpr int stepsPerSegment = 4;
+        for (std::size_t end = 1; end < edge.size(); ++end)
+            for (int step = 0; step < stepsPerSegment; ++step) {
+                const Vec2 point = edge[end - 1] +
+                                   (edge[end] - edge[end - 1]) * (static_cast<float>(step) / stepsPerSegment);
+                const float radius = std::min(dice_.between(0.058F, 0.084F), depthInCard(point) * 0.6F);
+                tryTree(point - leftOf(edge[end - 1], edge[end]) * radius * dice_.between(0.3F, 0.6F),
+                        radius);
+            }
+    }
+
+    void fillGaps(float radius) {
+        constexpr int tries = 220;
+        for (int count = 0; count < tries; ++count) {
+            const float size = radius * dice_.between(0.92F, 1.08F);
+            const Vec2 place = dice_.point(0.5F - size * treeReach);
+            if (hasRoom(place, size) && woods_.depthAt(place) > size * 0.8F) tryTree(place, size);
+        }
+    }
+
+    bool hasRoom(Vec2 place, float radius) const {
+        return std::none_of(trees_.begin(), trees_.end(), [&](const Tree& tree) {
+            return glm::distance(tree.centre, place) < (tree.radius + radius) * 0.68F;
+        });
+    }
+
+    void tryTree(Vec2 place, float radius) {
+        if (radius >= leastRadius && depthInCard(place) >= radius * treeReach && hasRoom(place, radius))
+            trees_.push_back({place, radius, dice_.seed()});
+    }
+
+    const Woods& woods_;
+    Dice dice_;
+    std::vector<Tree> trees_;
+};
+
+/// The dark ground between the trees. It draws back from the edges, where the trunks stand in the grass.
+Polyline floorOf(const Woods& woods) {
+    Polyline floor = woods.region;
+    for (std::size_t index = 0; index < floor.size(); ++index) {
+        const float setback = std::min(0.035F, 0.3F * depthInCard(floor[index]));
+        floor[index] -= leftOf(woods.region, index) * setback;
+    }
+    return floor;
+}
+
+} // namespace
+
+void paintForest(Canvas& canvas, const Ground& ground, int piece) {
+    const auto isOfPiece = [piece](const Woods& woods) { return woods.piece == piece; };
+    const Woods& woods = *std::find_if(ground.woods.begin(), ground.woods.end(), isOfPiece);
+    const Planter planter(woods, ground.dice(piece));
+    for (const Tree& tree : planter.trees())
+        canvas.oval(tree.centre + Vec2(0.25F, -0.62F) * tree.radius, Vec2(1.05F, 0.72F) * tree.radius);
+    canvas.fill(treeShadow);
+    canvas.polygon(floorOf(woods)).fill(forestFloor);
+    for (const Tree& tree : planter.trees())
+        paintTree(canvas, tree);
+}
+
+} // namespace Tessavon
