@@ -52,7 +52,11 @@ void AdsManager::InitYandex() {
 }
 
 int AdsManager::number(std::string_view row) {
-    return Utilities::TablesManager::GetInt(TABLE_ADS_GAME, row, COL_PARAMETER);
+    // The priorities are asked for in every frame; parsing only a changed cell logs a bad one just once.
+    Number& known = adsManager().numbers_[std::string(row)];
+    if (std::string cell = text(row); cell != known.cell)
+        known = {std::move(cell), Utilities::TablesManager::GetInt(TABLE_ADS_GAME, row, COL_PARAMETER)};
+    return known.value;
 }
 
 std::string AdsManager::text(std::string_view row) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,12 +28,19 @@ public:
     void InitGoogle();
     void InitYandex();
 
-    /// A row of the ad table. A missing one reads as 0, "" or no parts.
+    /// A row of the ad table. A missing one reads as 0, "" or no parts; so does a number that is
+    /// none, which is logged.
     static int number(std::string_view row);
     static std::string text(std::string_view row);
     static std::vector<std::string> list(std::string_view row);
 
 private:
+    struct Number {
+        std::string cell;
+        int value = 0;
+    };
+
+    std::map<std::string, Number> numbers_;
     bool init_ = false;
     bool initGoogle_ = false;
     bool initYandex_ = false;
