@@ -28,6 +28,12 @@ struct Rect {
         return {{std::min(min.x, other.min.x), std::min(min.y, other.min.y)},
                 {std::max(max.x, other.max.x), std::max(max.y, other.max.y)}};
     }
+    /// The part that lies within `other`, which may be `empty`.
+    Rect cutTo(const Rect& other) const {
+        return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
+                {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
+    }
+    bool empty() const { return max.x <= min.x || max.y <= min.y; }
     bool operator==(const Rect&) const = default;
 };
 

@@ -1,0 +1,71 @@
+#include "engine/ui/text.h"
+
+#include "engine/screen.h"
+#include "engine/ui/markup.h"
+
+namespace engine::ui {
+namespace {
+
+/// Keeps rounding from wrapping a text that was given just the width it asked for.
+constexpr float slack = 1;
+
+float shareBefore(TextAlign align) {
+    if (align == TextAlign::Left) return 0;
+    return align == TextAlign::Right ? 1 : 0.5F;
+}
+
+float shareBefore(Align align) {
+    if (align == Align::Start) return 0;
+    return align == Align::End ? 1 : 0.5F;
+}
+
+} // namespace
+
+Text::Text(std::string words, const TextStyle& style)
+    : text(std::move(words)), size(style.size), typeface(style.typeface), align(style.align),
+      wrap(style.wrap), outline(style.outline) {
+    color = style.color;
+}
+
+platform::TextBlock Text::blockWithin(Vec2 box) const {
+    platform::TextBlock block{.text = text,
+                              .language = language.empty() ? screen().language : language,
+                              .typeface = typeface,
+                              .align = align,
+                              .size = size,
+                              .smallestSize = bestFit && box.y > 0 ? size * theme::smallestFit : 0,
+                              .wrap = wrap,
+                              // Whole units, so that the jitter of a moving element shapes nothing anew.
+                              .box = {std::round(box.x), std::round(box.y)}};
+    if (markup) applyMarkup(block);
+    return block;
+}
+
+float Text::naturalWidth() {
+    unbounded_.set(blockWithin({}));
+    return std::ceil(unbounded_.size().x) + slack;
+}
+
+float Text::naturalHeight(float width) {
+    const bool breaks = naturalWidth() - slack > width && wrap;
+    if (breaks) wrapped_.set(blockWithin({width, 0}));
+    return std::ceil((breaks ? wrapped_ : unbounded_).size().y);
+}
+
+bool Text::showsWhole() {
+    const Vec2 room = element().laidOutSize();
+    shown_.set(blockWithin(room));
+    return text.empty() ||
+           (room.x >= 1 && room.y >= 1 && shown_.layout().fits() && shown_.layout().missingGlyphs() == 0);
+}
+
+void Text::draw(const Painter& painter, const Rect& area) {
+    if (text.empty() || !painter.clip.overlaps(painter.toScreen.bounds(area))) return;
+    shown_.set(blockWithin(area.size()));
+    const Vec2 spare = area.size() - shown_.size();
+    const Vec2 topLeft{area.min.x + spare.x * shareBefore(align),
+                       area.max.y - spare.y * shareBefore(verticalAlign)};
+    shown_.draw(painter, topLeft, {color, theme::ink, outline});
+}
+
+} // namespace engine::ui
