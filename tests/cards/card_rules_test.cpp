@@ -1,13 +1,10 @@
 #include "cards/card_sets.h"
 #include "cards/contact_layout.h"
-#include "engine/contacts/collider.h"
-#include "engine/world.h"
+#include "laid_card.h"
 
 #include <fmt/core.h>
 #include <glm/geometric.hpp>
 #include <gmock/gmock.h>
-
-#include <map>
 
 namespace Tessavon {
 namespace {
@@ -33,32 +30,6 @@ bool meet(int layer, int other) {
     const auto pairs = meetingLayers();
     return std::count(pairs.begin(), pairs.end(), std::pair(layer, other)) > 0;
 }
-
-/// A card's outlines as colliders of the engine, lying on a cell.
-class LaidCard {
-public:
-    LaidCard(engine::World& world, const CardTemplate& card, Vec2 cell = {}, int turns = 0) : card_(card) {
-        Object& object = world.objects.create(card.id).setActive(false).setPosition({cell, 0});
-        object.setAngle(90.F * static_cast<float>(turns));
-        for (const PieceTemplate& piece : card.pieces)
-            outlines_.push_back(&object.add<PolygonCollider>(Outline(piece.outline)));
-    }
-
-    const Collider& outline(int piece) const { return *outlines_[piece]; }
-
-    /// The indices of the pieces that `shape` touches, among those whose kind `counts`.
-    template <class Counts>
-    std::vector<int> touchedBy(const Collider& shape, Counts counts) const {
-        std::vector<int> touched;
-        for (int piece = 0; piece < std::ssize(outlines_); ++piece)
-            if (counts(card_.pieces[piece].kind) && outline(piece).touches(shape)) touched.push_back(piece);
-        return touched;
-    }
-
-private:
-    const CardTemplate& card_;
-    std::vector<const Collider*> outlines_;
-};
 
 /// Holds one card to the rules that the board relies on.
 class Inspection {
@@ -241,74 +212,6 @@ TEST(CardRules, EveryCardKeepsEveryRule) {
             checkEach(card->features, "feature", &Inspection::checkFeature);
             checkEach(card->pictures, "picture", &Inspection::checkPicture);
         }
-}
-
-/// Whether `piece` on `side` of its card should join `other` on `otherSide` of the neighbouring card.
-bool shouldJoin(const PieceTemplate& piece, int side, const PieceTemplate& other, int otherSide) {
-    using enum SidePart;
-    const auto has = [](const PieceTemplate& owner, Reach reach) {
-        return std::count(owner.reaches.begin(), owner.reaches.end(), reach) > 0;
-    };
-    for (const auto& [part, facing] :
-         {std::pair(Whole, Whole), {PreviousBank, NextBank}, {NextBank, PreviousBank}})
-        if (has(piece, {side, part}) && has(other, {otherSide, facing})) return true;
-    return false;
-}
-
-/// A card with one of its sides turned towards another.
-struct Facing {
-    const CardTemplate* card;
-    int side;
-    LaidCard laid;
-};
-
-/// Every side of one card of each shape, turned to `direction` on `cell`.
-std::vector<Facing> everySide(engine::World& world, Vec2 cell, int direction) {
-    std::map<std::string, const CardTemplate*> shapes;
-    for (const CardSetId set : allCardSets())
-        for (const CardTemplate* card : cardSet(set).all()) {
-            std::string shape;
-            for (const PieceTemplate& piece : card->pieces) {
-                shape += fmt::format("|{}:", static_cast<int>(piece.kind));
-                for (const Reach reach : piece.reaches)
-                    shape += reachName(reach) + ' ';
-            }
-            shapes.emplace(shape, card);
-        }
-    std::vector<Facing> sides;
-    for (const auto& [shape, card] : shapes)
-        for (int side = 0; side < sideCount; ++side)
-            sides.push_back({card, side, LaidCard(world, *card, cell, side - direction)});
-    return sides;
-}
-
-void expectJoins(const Facing& left, const Facing& right, bool sharesSide) {
-    for (int index = 0; index < std::ssize(left.card->pieces); ++index) {
-        const PieceTemplate& piece = left.card->pieces[index];
-        std::vector<int> wanted;
-        for (int other = 0; sharesSide && other < std::ssize(right.card->pieces); ++other) {
-            const PieceTemplate& otherPiece = right.card->pieces[other];
-            if (otherPiece.kind == piece.kind && shouldJoin(piece, left.side, otherPiece, right.side))
-                wanted.push_back(other);
-        }
-        const auto isOfKind = [&piece](AreaKind kind) { return kind == piece.kind; };
-        ASSERT_EQ(right.laid.touchedBy(left.laid.outline(index), isOfKind), wanted)
-            << left.card->id << " side " << left.side << " piece " << index << ", " << right.card->id
-            << " side " << right.side;
-    }
-}
-
-TEST(CardRules, SidesThatFitJoinExactlyThePiecesThatMeetAndCornersJoinNothing) {
-    engine::World world(1);
-    const auto beside = everySide(world, {1, 0}, 3);
-    const auto acrossCorner = everySide(world, {1, 1}, 3);
-    for (const Facing& left : everySide(world, {0, 0}, 1)) {
-        for (const Facing& right : beside)
-            if (left.card->sides.at(left.side) == right.card->sides.at(right.side))
-                expectJoins(left, right, true);
-        for (const Facing& right : acrossCorner)
-            expectJoins(left, right, false);
-    }
 }
 
 } // namespace

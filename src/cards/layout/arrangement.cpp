@@ -17,7 +17,8 @@ constexpr float spotWidth = 0.28F;
 constexpr float leastSpotDistance = 0.19F;
 /// A crowded feature shrinks, but not below this share of its usual width.
 constexpr float leastScale = 0.7F;
-constexpr int mostRounds = 6;
+constexpr int mostRounds = 4;
+constexpr std::size_t enoughOptions = 130;
 
 float usualWidth(FeatureTag tag) {
     using enum FeatureTag;
@@ -40,6 +41,7 @@ float usualWidth(FeatureTag tag) {
 struct Option {
     Vec2 position;
     float strain = 0;
+    float room = 0; ///< As `Plot::room`.
 };
 
 /// A feature or a figure spot that looks for its place.
@@ -78,7 +80,16 @@ float groundStrain(const CardMeaning& card, const Item& item, const Plot& plot) 
     if (kind == AreaKind::River) return border + 1.5F * strain(plot.room, riverHalfWidth);
     // A bridge spans a river, not a lake.
     if (item.tag == FeatureTag::Bridge) return 2;
-    return border + 1.2F * strain(plot.room, item.radius * (kind == AreaKind::Hut ? 1.1F : 1.3F));
+    if (kind != AreaKind::Hut) return border + 1.8F * strain(plot.room, item.radius * 1.3F);
+    // Fish and boats keep to the open water; a hut may stand at the shore.
+    return border + (item.tag ? 4 : 0.3F) * strain(plot.room, item.radius * 1.15F);
+}
+
+/// On a wide area, an even choice of its places does as well as all of them.
+void thinOut(std::vector<Option>& options) {
+    const std::size_t stride = 1 + options.size() / enoughOptions;
+    std::size_t index = 0;
+    std::erase_if(options, [&](const Option&) { return index++ % stride != 0; });
 }
 
 Item makeItem(const CardMeaning& card, const Terrain& terrain, Dice& dice, int piece,
@@ -90,10 +101,11 @@ Item makeItem(const CardMeaning& card, const Terrain& terrain, Dice& dice, int p
         if (!isFirm(card, plot) || !mayStandOn(card, item, plot.piece)) continue;
         const Vec2 away = plot.position - leaning;
         item.options.push_back(
-            {plot.position, groundStrain(card, item, plot) + 0.08F * glm::dot(away, away)});
+            {plot.position, groundStrain(card, item, plot) + 0.08F * glm::dot(away, away), plot.room});
     }
     if (item.options.empty())
         throw CardMistake(fmt::format("{} has no room for anything", card.pieces[piece].name()));
+    thinOut(item.options);
     std::stable_sort(item.options.begin(), item.options.end(),
                      [](Option a, Option b) { return a.strain < b.strain; });
     return item;
@@ -168,7 +180,9 @@ void settleAll(std::vector<Item>& items) {
 
 /// The width at which a feature stays inside the card and clear of the others.
 float fittedWidth(const CardMeaning& card, const Item& item, const std::vector<Item>& items) {
-    float scale = 1;
+    // In a narrow field an animal is a little smaller, so that it does not seem to stand in the trees.
+    const bool isInField = card.pieces[item.piece].kind == AreaKind::Field;
+    float scale = isInField ? std::clamp(1.35F * item.place->room / item.radius, 0.8F, 1.F) : 1;
     for (const Item& other : items) {
         // A silhouette leaves the corners of its picture empty, and may lie a little under a figure.
         const float wanted = (item.radius + other.radius) * (other.tag ? 0.92F : 0.75F);

@@ -36,6 +36,10 @@ bool encloses(std::span<const Vec2> polygon, Vec2 point);
 /// How far `point` lies inside the card's border.
 float depthInCard(Vec2 point);
 
+inline bool isOnBorder(Vec2 point) {
+    return depthInCard(point) < 0.001F;
+}
+
 /// The t of the point of `side` that is nearest to `point`.
 float placeAlong(int side, Vec2 point);
 

@@ -6,7 +6,7 @@
 namespace Tessavon {
 
 /// Half the width of a river's water where it crosses the border.
-inline constexpr float riverHalfWidth = 0.082F;
+inline constexpr float riverHalfWidth = 0.07F;
 /// The width of the sand beside all water.
 inline constexpr float bankWidth = 0.03F;
 

@@ -32,8 +32,9 @@ public:
     }
 
     void shapeLake(int piece) {
-        const bool isCramped = card_.count(AreaKind::River) > 1 && !land_.woods.empty();
-        land_.lake = Pond{piece, hub_, isCramped ? 0.175F : 0.205F};
+        const bool isCramped = !land_.woods.empty() &&
+                               (card_.count(AreaKind::River) > 1 || land_.woods.front().sides.size() > 1);
+        land_.lake = Pond{piece, hub_, isCramped ? 0.205F : 0.24F};
     }
 
     void shapeRiver(int piece) {

@@ -30,8 +30,8 @@ Bow capBow(const CardMeaning& card, int side) {
 
 /// The edge around a `side` that has the same forest on both hands.
 Bow bayBow(const CardMeaning& card, const Woods& woods, int side) {
-    if (card.sideKind(side) == AreaKind::River) return {-0.44F};
-    if (woods.sides.size() == 3) return {-0.42F};
+    if (card.sideKind(side) == AreaKind::River) return {-0.44F, false, 0.012F};
+    if (woods.sides.size() == 3) return {-0.4F, false, 0.012F};
     return {card.count(AreaKind::River) > 0 ? -0.27F : -0.31F};
 }
 
@@ -40,7 +40,7 @@ Bow bowAfter(const CardMeaning& card, const Woods& woods, int side, int skipped)
     if (skipped == 3) return capBow(card, side);
     if (skipped == 1) return bayBow(card, woods, (side + 1) % sideCount);
     if (card.count(AreaKind::Forest) > 1) return {-0.12F, false, 0.012F};
-    return {card.count(AreaKind::River) > 0 ? -0.11F : 0.04F};
+    return card.count(AreaKind::River) > 0 ? Bow{-0.11F} : Bow{0.08F, false, 0.05F};
 }
 
 Polyline edgeBetween(Vec2 from, Vec2 to, Bow bow, Dice& dice) {

@@ -5,11 +5,20 @@
 #include <numbers>
 
 namespace Tessavon {
+namespace {
+
+// A card is hundreds of small shapes; finer settings take twice the time and look the same.
+constexpr cairo_antialias_t smoothing = CAIRO_ANTIALIAS_FAST;
+constexpr double curveTolerance = 0.2;
+
+} // namespace
 
 Canvas::Canvas(platform::Bitmap& bitmap, Rect bounds) : context_(platform::paintInto(bitmap)) {
     const Vec2 scale = Vec2(bitmap.width, bitmap.height) / bounds.size();
     cairo_scale(context_.get(), scale.x, -scale.y);
     cairo_translate(context_.get(), -bounds.min.x, -bounds.max.y);
+    cairo_set_antialias(context_.get(), smoothing);
+    cairo_set_tolerance(context_.get(), curveTolerance);
     cairo_set_line_cap(context_.get(), CAIRO_LINE_CAP_ROUND);
 }
 
@@ -86,7 +95,7 @@ void Canvas::clip() {
     // A clip of whole pixels costs nothing while painting.
     cairo_set_antialias(context_.get(), CAIRO_ANTIALIAS_NONE);
     cairo_clip(context_.get());
-    cairo_set_antialias(context_.get(), CAIRO_ANTIALIAS_DEFAULT);
+    cairo_set_antialias(context_.get(), smoothing);
 }
 
 void Canvas::draw(const engine::Picture& picture, Vec2 position) {

@@ -35,6 +35,12 @@ bool isCreature(FeatureTag tag) {
     return tag == Deer || tag == Tiger || tag == Mammoth || tag == Rhinoceros || tag == Fish;
 }
 
+/// What swims or lies flat on the ground has no shadow.
+bool castsShadow(FeatureTag tag) {
+    using enum FeatureTag;
+    return tag != Fish && tag != Boat && tag != Bridge && tag != LittleTrap && tag != Most;
+}
+
 struct Looks {
     FeatureTag tag = FeatureTag::Deer;
     float width = 1;
@@ -71,14 +77,12 @@ Sprite sharedPicture(Looks looks) {
 
 std::array<Sprite, sideCount> featureSprites(const PlacedFeature& feature) {
     const float width = std::floor(feature.width / widthStep + 0.01F) * widthStep;
-    const bool standsOnLand =
-        takesTag(AreaKind::Field, feature.tag) || takesTag(AreaKind::Forest, feature.tag);
     std::array<Sprite, sideCount> sprites;
     for (int turns = 0; turns < sideCount; ++turns) {
         // Creatures look into their card.
         const bool isOnRight = quarterTurned(turns).turn(feature.position).x > 0;
-        sprites.at(turns) =
-            sharedPicture({feature.tag, width, isCreature(feature.tag) && isOnRight, standsOnLand});
+        sprites.at(turns) = sharedPicture(
+            {feature.tag, width, isCreature(feature.tag) && isOnRight, castsShadow(feature.tag)});
     }
     return sprites;
 }

@@ -6,8 +6,7 @@
 namespace Tessavon {
 namespace {
 
-constexpr Rgba grass = rgb(0xBFC56A);
-constexpr std::array washes{rgb(0xE2D783, 0.3F), rgb(0x9BB456, 0.22F), rgb(0xD6D57C, 0.3F),
+constexpr std::array washes{rgb(0xEAD57E, 0.36F), rgb(0x97B352, 0.27F), rgb(0xD6D57C, 0.3F),
                             rgb(0xA9B858, 0.26F)};
 constexpr std::uint32_t borderSeed = 20'411;
 

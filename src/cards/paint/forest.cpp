@@ -1,3 +1,4 @@
+#include "cards/contact_layout.h"
 #include "cards/paint/ground.h"
 #include "cards/paint/plants.h"
 
@@ -9,6 +10,8 @@ namespace {
 constexpr Rgba forestFloor = rgb(0x1F452C);
 constexpr Rgba treeShadow = rgb(0x2F4A1E, 0.3F);
 constexpr float leastRadius = 0.02F;
+constexpr float cornerSetback = 0.075F;
+constexpr float cornerBushRadius = 0.04F;
 
 /// A tree that stands on a border: x is its place along it, y its distance from it.
 using BorderRow = std::array<Tree, 7>;
@@ -26,6 +29,10 @@ constexpr BorderRow standingRow{{{{-0.42F, -0.003F}, 0.043F, 8},
                                  {{0.15F, -0.026F}, 0.086F, 12},
                                  {{0.3F, 0.012F}, 0.072F, 13},
                                  {{0.422F, -0.004F}, 0.042F, 14}}};
+
+Vec2 cornerBushAt(Vec2 corner) {
+    return corner * (1 - 2 * cornerBushRadius);
+}
 
 /// Finds the places of the trees of one forest.
 class Planter {
@@ -53,6 +60,8 @@ private:
             const Vec2 place = tree.centre + Vec2(0, border);
             trees_.push_back({isLying ? place : Vec2(place.y, place.x), tree.radius, Dice(tree.seed).seed()});
         }
+        if (std::ranges::count(woods_.sides, (side + 1) % sideCount) > 0)
+            trees_.push_back({cornerBushAt(sidePoint(side, 0.5F)), cornerBushRadius * 0.94F, dice_.seed()});
     }
 
     void plantEdge(const Polyline& edge) {
@@ -92,12 +101,22 @@ private:
     std::vector<Tree> trees_;
 };
 
-/// The dark ground between the trees. It draws back from the edges, where the trunks stand in the grass.
+/// The dark ground between the trees. It draws back from the edges, where the trunks stand in the grass,
+/// and from all corners, since the card across a corner may have no forest.
 Polyline floorOf(const Woods& woods) {
-    Polyline floor = woods.region;
-    for (std::size_t index = 0; index < floor.size(); ++index) {
-        const float setback = std::min(0.035F, 0.3F * depthInCard(floor[index]));
-        floor[index] -= leftOf(woods.region, index) * setback;
+    const Polyline& region = woods.region;
+    Polyline floor;
+    for (std::size_t index = 0; index < region.size(); ++index) {
+        const Vec2 point = region[index];
+        const Vec2 before = region[(index + region.size() - 1) % region.size()];
+        const Vec2 after = region[(index + 1) % region.size()];
+        if (!isOnBorder(point)) {
+            floor.push_back(point - leftOf(before, after) * std::min(0.04F, 0.5F * depthInCard(point)));
+            continue;
+        }
+        if (isOnBorder(before)) floor.push_back(point + (before - point) * cornerSetback);
+        if (isOnBorder(before) && isOnBorder(after)) floor.push_back(cornerBushAt(point));
+        if (isOnBorder(after)) floor.push_back(point + (after - point) * cornerSetback);
     }
     return floor;
 }
@@ -108,6 +127,8 @@ void paintForest(Canvas& canvas, const Ground& ground, int piece) {
     const auto isOfPiece = [piece](const Woods& woods) { return woods.piece == piece; };
     const Woods& woods = *std::find_if(ground.woods.begin(), ground.woods.end(), isOfPiece);
     const Planter planter(woods, ground.dice(piece));
+    // A card that is all forest has no field to show in its corners.
+    if (woods.edges.empty()) canvas.polygon(woods.region).fill(grass);
     for (const Tree& tree : planter.trees())
         canvas.oval(tree.centre + Vec2(0.25F, -0.62F) * tree.radius, Vec2(1.05F, 0.72F) * tree.radius);
     canvas.fill(treeShadow);

@@ -9,6 +9,8 @@
 
 namespace Tessavon {
 
+inline constexpr Rgba grass = rgb(0xC4C568);
+
 /// A terrain after some quarter turns. All positions are the turned ones.
 class Ground : public Landscape {
 public:
@@ -36,6 +38,6 @@ void paintLake(Canvas& canvas, const Ground& ground);
 /// How far the paint of a forest, a river or a lake goes beyond its region, middle line or radius.
 inline constexpr float forestOverhang = 0.09F;
 inline constexpr float riverOverhang = 0.16F;
-inline constexpr float lakeOverhang = 0.085F;
+inline constexpr float lakeOverhang = 0.095F;
 
 } // namespace Tessavon

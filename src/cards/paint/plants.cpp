@@ -9,25 +9,25 @@ constexpr Rgba groundShadow = rgb(0x4A5A20, 0.25F);
 
 void paintTuft(Canvas& canvas, Vec2 root, Dice& dice) {
     constexpr std::array greens{rgb(0x7F9A3C), rgb(0x8DA342), rgb(0x739139), rgb(0xDDD98A)};
-    const float height = dice.between(0.028F, 0.048F);
+    const float height = dice.between(0.034F, 0.056F);
     const int blades = 3 + dice.below(3);
     for (int index = 0; index < blades; ++index) {
         const float fan = 2 * static_cast<float>(index) / static_cast<float>(blades - 1) - 1;
         const Vec2 tip =
             Vec2(0.7F * fan + dice.within(0.12F), dice.between(0.85F, 1.1F) - 0.4F * fan * fan) * height;
-        canvas.blade(root + Vec2(0.2F * fan * height, 0), root + tip, 0.008F);
+        canvas.blade(root + Vec2(0.2F * fan * height, 0), root + tip, 0.01F);
     }
     canvas.fill(greens.at(dice.below(greens.size())));
 }
 
 void paintFlowers(Canvas& canvas, Vec2 centre, Dice& dice) {
     constexpr std::array petals{rgb(0xFFFBEA), rgb(0xFFFBEA), rgb(0xFBE06A), rgb(0xF3B9B0)};
-    const Polyline heads = ring(centre, {0.024F, 0.016F}, 3 + dice.below(2), 0.45F, dice);
+    const Polyline heads = ring(centre, {0.027F, 0.018F}, 3 + dice.below(2), 0.45F, dice);
     for (const Vec2 head : heads)
         canvas.blade(head - Vec2(dice.within(0.005F), 0.018F), head, 0.005F);
     canvas.fill(rgb(0x7F9A3C));
     for (const Vec2 head : heads)
-        canvas.scallops(ring(head, Vec2(0.0048F), 5, 0, dice), 0.8F);
+        canvas.scallops(ring(head, Vec2(0.0062F), 5, 0, dice), 0.8F);
     canvas.fill(petals.at(dice.below(petals.size())));
     for (const Vec2 head : heads)
         canvas.disc(head, 0.0028F);

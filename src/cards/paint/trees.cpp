@@ -19,7 +19,7 @@ constexpr std::array leafGreens{
 };
 constexpr Foliage needles{rgb(0x1D4839), rgb(0x2A6649), rgb(0x3F8659), rgb(0x62A56B)};
 constexpr float inkWidth = 0.0065F;
-constexpr float lobeBulge = 0.42F;
+constexpr float lobeBulge = 0.56F;
 /// Smaller ones are bushes.
 constexpr float leastTreeRadius = 0.055F;
 
@@ -42,12 +42,12 @@ void paintCrown(Canvas& canvas, const Tree& tree, Dice& dice) {
     const Vec2 squat = Vec2(1, 0.86F) * radius;
     const Vec2 middle = centre + Vec2(0, 0.1F * radius);
     const Vec2 toLight = Vec2(-0.55F, 0.85F) * radius;
-    const Polyline rim = ring(middle, squat * 0.85F, radius < leastTreeRadius ? 7 : 9, 0.07F, dice);
+    const Polyline rim = ring(middle, squat * 0.8F, radius < leastTreeRadius ? 6 : 8, 0.1F, dice);
     canvas.scallops(scaled(rim, middle, 1 + inkWidth / radius), lobeBulge).fill(ink);
     canvas.scallops(rim, lobeBulge).fill(green.shade);
-    canvas.scallops(ring(middle + toLight * 0.17F, squat * 0.68F, 8, 0.08F, dice), lobeBulge)
+    canvas.scallops(ring(middle + toLight * 0.17F, squat * 0.62F, 7, 0.12F, dice), lobeBulge)
         .fill(green.body);
-    canvas.scallops(ring(middle + toLight * 0.38F, squat * 0.4F, 6, 0.14F, dice), lobeBulge)
+    canvas.scallops(ring(middle + toLight * 0.38F, squat * 0.36F, 5, 0.2F, dice), lobeBulge)
         .fill(green.light);
     for (const Vec2 leaf : ring(middle + toLight * 0.44F, squat * 0.24F, 3, 0.3F, dice))
         canvas.oval(leaf, squat * dice.between(0.07F, 0.12F));

@@ -21,15 +21,18 @@ constexpr std::array coats{
     Coat{rgb(0xCDB57A), 0.012F, 0.003F},
     Coat{rgb(0x2C6C92), 0.003F, 0},
     Coat{rgb(0x3F97C4), -0.003F, 0},
-    Coat{rgb(0x55ADD4), -0.024F, 0.005F},
-    Coat{rgb(0x70C1E0), -0.052F, 0.008F},
+    Coat{rgb(0x55ADD4), -0.02F, 0.005F},
+    Coat{rgb(0x70C1E0), -0.044F, 0.007F},
+};
+/// A lake ends the rivers that meet in it, so its water is plainly another: green shallows round a dark deep.
+constexpr std::array lakeCoats{
+    Coat{rgb(0xC9F0EA, 0.6F), -0.002F, 0}, Coat{rgb(0x62C6C9), -0.009F, 0},
+    Coat{rgb(0x3AA5BC), -0.032F, 0.006F},  Coat{rgb(0x2886AE), -0.066F, 0.009F},
+    Coat{rgb(0x1F6E9F), -0.11F, 0.011F},
 };
 constexpr Rgba foam = rgb(0xEAF9FC, 0.85F);
-constexpr float springRadius = 0.075F;
-
-bool isOnBorder(Vec2 point) {
-    return depthInCard(point) < 0.001F;
-}
+constexpr float rippleWidth = 0.0055F;
+constexpr float springRadius = 0.066F;
 
 /// A slow swell between -1 and 1.
 class Swell {
@@ -80,21 +83,35 @@ void coatStream(Canvas& canvas, const Stream& stream, const Coat& coat, Dice dic
     canvas.disc(stream.course.back(), radius).fill(coat.color);
 }
 
-void coatLake(Canvas& canvas, const Pond& lake, const Coat& coat, Dice dice) {
-    constexpr int corners = 24;
-    const Swell bays(dice, 1);
-    const float phase = dice.between(0, 1);
-    // A lake is shallow farther out than a river.
-    const float radius = lake.radius + coat.spread * (coat.spread < -0.01F ? 1.4F : 1);
-    Polyline outline;
-    for (int corner = 0; corner < corners; ++corner) {
-        const float u = static_cast<float>(corner) / corners;
-        const float sway = 0.011F * direction(phase + 3 * u).x + 0.009F * direction(bays.at(0) + 2 * u).x +
-                           coat.roughness * 0.7F * direction(phase + 7 * u).x;
-        outline.push_back(lake.centre + direction(u) * (radius + sway));
+/// The distance from a lake's centre to its shore, all the way round.
+class Shoreline {
+public:
+    Shoreline(const Pond& lake, Dice dice)
+        : lake_(lake), phases_{dice.between(0, 1), dice.between(0, 1), dice.between(0, 1)} {}
+
+    /// The point at `turns` from the x axis that lies `spread` beyond the water's edge.
+    Vec2 at(float turns, float spread) const {
+        const float sway = 0.07F * direction(phases_.x + 2 * turns).x +
+                           0.065F * direction(phases_.y + 3 * turns).x +
+                           0.03F * direction(phases_.z + 5 * turns).x;
+        return lake_.centre + direction(turns) * (lake_.radius + spread) * (0.98F + sway);
     }
-    canvas.blob(outline).fill(coat.color);
-}
+
+    void paint(Canvas& canvas, const Coat& coat) const {
+        constexpr int corners = 28;
+        Polyline outline;
+        for (int corner = 0; corner < corners; ++corner) {
+            const float turns = static_cast<float>(corner) / corners;
+            outline.push_back(
+                at(turns, coat.spread + 0.5F * coat.roughness * direction(7 * turns + 9 * coat.spread).x));
+        }
+        canvas.blob(outline).fill(coat.color);
+    }
+
+private:
+    Pond lake_;
+    Vec3 phases_;
+};
 
 void addRipple(Canvas& canvas, Vec2 centre, Vec2 half) {
     const Vec2 lift = Vec2(-half.y, half.x) * 0.32F;
@@ -117,7 +134,7 @@ void adornStream(Canvas& canvas, const Ground& ground, const Stream& stream, Dic
         const Vec2 aside = leftOf(course, index) * hand;
         addRipple(canvas, point + aside * dice.between(0.012F, 0.04F),
                   Vec2(aside.y, -aside.x) * dice.between(0.022F, 0.036F));
-        canvas.stroke(foam, 0.0055F);
+        canvas.stroke(foam, rippleWidth);
         const Vec2 bank = point - aside * (riverHalfWidth + 0.02F);
         if (depthInCard(bank) < 0.08F || !ground.isOpen(bank - aside * 0.05F, 0.01F)) continue;
         if (dice.chance(0.25F))
@@ -138,37 +155,39 @@ void paintSpring(Canvas& canvas, const Stream& stream, Dice dice) {
                    0.044F - 0.09F * std::abs(turn), dice);
 }
 
-void adornLake(Canvas& canvas, const Ground& ground, Dice dice) {
-    const auto& [piece, centre, radius] = *ground.lake;
-    for (const Vec2 place : ring(centre, Vec2(radius * 0.5F), 4, 0.4F, dice))
+/// Ripples on the lake, and lilies, reeds and stones along the stretches of shore between its rivers.
+void adornLake(Canvas& canvas, const Ground& ground, const Shoreline& shore, Dice& dice) {
+    for (const Vec2 place : ring(ground.lake->centre, Vec2(ground.lake->radius / 2), 4, 0.4F, dice))
         addRipple(canvas, place, {0.03F, 0});
-    canvas.stroke(foam, 0.0055F);
-    int plants = 0;
-    for (const Vec2 way : ring({}, Vec2(1), 9, 0, dice)) {
-        if (!ground.isOpen(centre + way * (radius + 0.085F), 0.02F)) continue;
-        const Vec2 along(way.y, -way.x);
-        if (plants % 3 == 0) {
-            paintLily(canvas, centre + way * (radius - 0.045F) + along * 0.05F, false, dice);
-            paintLily(canvas, centre + way * (radius - 0.05F), true, dice);
-        } else if (plants % 3 == 1) {
-            paintReeds(canvas, centre + way * (radius - 0.002F), dice);
+    canvas.stroke(foam, rippleWidth);
+    constexpr int stations = 9;
+    const float first = dice.between(0, 1);
+    for (int station = 0; station < stations; ++station) {
+        const float turns = first + static_cast<float>(station) / stations;
+        if (!ground.isOpen(ground.lake->centre + direction(turns) * (ground.lake->radius + lakeOverhang),
+                           0.02F))
+            continue;
+        if (station % 3 == 0) {
+            paintLily(canvas, shore.at(turns + 0.045F, -0.04F), false, dice);
+            paintLily(canvas, shore.at(turns, -0.05F), true, dice);
+        } else if (station % 3 == 1) {
+            paintReeds(canvas, shore.at(turns, 0), dice);
         } else {
-            paintStone(canvas, centre + way * (radius + 0.018F), 0.019F, dice);
+            paintStone(canvas, shore.at(turns, 0.018F), 0.019F, dice);
         }
-        ++plants;
     }
 }
 
 /// Paints the streams that `belongs` accepts coat by coat, so that they flow into each other and the lake.
 template <class Belongs>
-void paintWaters(Canvas& canvas, const Ground& ground, Belongs belongs, const std::optional<Pond>& lake) {
+void paintWaters(Canvas& canvas, const Ground& ground, Belongs belongs, const Shoreline* lake) {
     const auto eachStream = [&](auto paint) {
         for (int index = 0; index < std::ssize(ground.streams); ++index)
             if (belongs(ground.streams[index])) paint(ground.streams[index], ground.dice(20 + index));
     };
     for (const Coat& coat : coats) {
         eachStream([&](const Stream& stream, Dice dice) { coatStream(canvas, stream, coat, dice); });
-        if (lake) coatLake(canvas, *lake, coat, ground.dice(lake->piece));
+        if (lake) lake->paint(canvas, coat);
     }
     eachStream([&](const Stream& stream, Dice dice) {
         adornStream(canvas, ground, stream, dice);
@@ -180,7 +199,7 @@ void paintWaters(Canvas& canvas, const Ground& ground, Belongs belongs, const st
 
 void paintRiver(Canvas& canvas, const Ground& ground, int piece) {
     paintWaters(
-        canvas, ground, [piece](const Stream& stream) { return stream.piece == piece; }, std::nullopt);
+        canvas, ground, [piece](const Stream& stream) { return stream.piece == piece; }, nullptr);
 }
 
 void paintLake(Canvas& canvas, const Ground& ground) {
@@ -189,8 +208,12 @@ void paintLake(Canvas& canvas, const Ground& ground) {
     const auto endsInLake = [&lake](const Stream& stream) {
         return glm::distance(stream.course.back(), lake.centre) < lake.radius;
     };
-    paintWaters(canvas, ground, endsInLake, lake);
-    adornLake(canvas, ground, ground.dice(lake.piece));
+    Dice dice = ground.dice(lake.piece);
+    const Shoreline shore(lake, Dice(dice.seed()));
+    paintWaters(canvas, ground, endsInLake, &shore);
+    for (const Coat& coat : lakeCoats)
+        shore.paint(canvas, coat);
+    adornLake(canvas, ground, shore, dice);
 }
 
 } // namespace Tessavon
