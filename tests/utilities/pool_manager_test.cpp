@@ -1,3 +1,6 @@
+#include "engine/camera.h"
+#include "engine/drawing/drawing.h"
+#include "engine/sprite_renderer.h"
 #include "utilities/pool/object_cross.h"
 #include "utilities/pool/pool_manager.h"
 #include "utilities_fixture.h"
@@ -68,6 +71,29 @@ TEST_F(Pools, NeverHandOutACopyTwice) {
     const engine::Template hidden{"Hidden", [](Object& object) { object.setLayer(PoolManager::poolLayer); }};
     manager.AddPool(&hidden, nullptr, 1);
     EXPECT_NE(manager.Spawn(&hidden), manager.Spawn(&hidden));
+}
+
+struct CountedPicture final : engine::Picture {
+    CountedPicture() : Picture(engine::Rect::around({}, {1, 1})) {}
+
+    platform::Bitmap paint(int width, int height) const override {
+        ++paintings;
+        return {width, height};
+    }
+
+    mutable int paintings = 0;
+};
+
+TEST_F(Pools, PaintAHiddenObjectBeforeItIsSeen) {
+    create().add<engine::Camera>();
+    const auto picture = std::make_shared<CountedPicture>();
+    Object& hidden = create().setActive(false).setLocalScale(engine::Vec3(2));
+    hidden.addChild("Face").add<engine::SpriteRenderer>(picture);
+    PoolManager::PrewarmObject(hidden);
+    EXPECT_EQ(picture->paintings, 1);
+    hidden.setActive(true);
+    engine::drawScreen(engine::Sharpness::Now);
+    EXPECT_EQ(picture->paintings, 1);
 }
 
 TEST_F(Pools, EndWithTheSceneUnlikeAnObjectCross) {

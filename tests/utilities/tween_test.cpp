@@ -1,4 +1,7 @@
+#include "engine/ui/image.h"
+#include "utilities/tween/animation_color.h"
 #include "utilities/tween/animation_float.h"
+#include "utilities/tween/animation_interface.h"
 #include "utilities/tween/animation_transform.h"
 #include "utilities/tween/animator.h"
 #include "utilities_fixture.h"
@@ -7,6 +10,7 @@ namespace Utilities {
 namespace {
 
 using namespace AnimationTransform;
+using engine::Color;
 using engine::Vec3;
 
 class Tween : public UtilitiesTest {
@@ -82,6 +86,32 @@ TEST_F(Tween, MeasuresAnEulerTargetAsItStands) {
     EXPECT_EQ(finish(SetLocalRotation(object, makeStep(Vec3(0, 0, -90), 360, TypeParameter::Speed))), 8 + 2);
     EXPECT_EQ(finish(SetLocalRotation(object, makeStep(rotationOf({0, 0, -90}), 360, TypeParameter::Speed))),
               2);
+}
+
+template <class Owner>
+class ColorTween : public UtilitiesTest {};
+using Tinted = testing::Types<engine::SpriteRenderer, engine::ui::Image>;
+TYPED_TEST_SUITE(ColorTween, Tinted);
+
+TYPED_TEST(ColorTween, GoesByTheFarthestChannelAndHoldsTheOthersForAnAlpha) {
+    auto& owner = this->create().template add<TypeParam>();
+    owner.color = Color::black();
+    const Color orange{1, 0.5, 0, 1};
+    EXPECT_EQ(this->finish(AnimationColor::SetColor(owner, makeStep(orange, 2, TypeParameter::Speed))),
+              4 + 2);
+    this->start(AnimationColor::SetAlpha(owner, makeStep(0.5F, 1, TypeParameter::Speed)));
+    this->runFrames(1);
+    owner.color = Color::white();
+    this->runFrames(1);
+    EXPECT_EQ(owner.color, orange.withAlpha(0.75));
+}
+
+TEST_F(Tween, ShiftsAnElement) {
+    auto& element = object.add<engine::ui::Element>();
+    start(AnimationRectTransform::SetAnchoredPosition(
+        element, makeStep(engine::Vec2(6, 8), 20, TypeParameter::Speed)));
+    runFrames(2);
+    EXPECT_EQ(element.position, engine::Vec2(3, 4));
 }
 
 TEST_F(Tween, AddValueStopsAtTheEdgeOfTheBand) {

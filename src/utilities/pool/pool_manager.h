@@ -29,6 +29,10 @@ public:
     /// of a copy is switched off until that copy is next handed out. Any other object is destroyed.
     void DestroyToPool(engine::Object* obj, bool resetParent = false);
 
+    /// Has the sprites of the object and of all below it painted now, at the size that the main camera would
+    /// show them, and not in the frame in which they are first seen. Does nothing without a camera.
+    static void PrewarmObject(engine::Object& obj);
+
 private:
     struct Copy {
         engine::Ref<engine::Object> object;
