@@ -16,7 +16,7 @@ constexpr int variantsPerShape = 3;
 
 int plotIndex(Vec2 point) {
     const auto step = [](float coordinate) {
-        return std::clamp(static_cast<int>((coordinate + 0.5F) / Terrain::plotSpacing + 0.5F), 0,
+        return std::clamp(static_cast<int>(std::lround((coordinate + 0.5F) / Terrain::plotSpacing)), 0,
                           rowLength - 1);
     };
     return step(point.y) * rowLength + step(point.x);

@@ -25,6 +25,8 @@ Bow capBow(const CardMeaning& card, int side) {
     const bool hasWater = card.count(AreaKind::River) > 0;
     if (isForest(card, side + 1) || isForest(card, side + 3)) return {0.25F, true, 0.012F};
     if (isForest(card, side + 2)) return {hasWater ? 0.23F : 0.28F, false, 0.015F};
+    // The field must plainly pass between the trees and a lake.
+    if (card.lakePiece() >= 0) return {0.22F, false, 0.012F};
     return {hasWater ? 0.27F : 0.33F};
 }
 
@@ -40,6 +42,7 @@ Bow bowAfter(const CardMeaning& card, const Woods& woods, int side, int skipped)
     if (skipped == 3) return capBow(card, side);
     if (skipped == 1) return bayBow(card, woods, (side + 1) % sideCount);
     if (card.count(AreaKind::Forest) > 1) return {-0.12F, false, 0.012F};
+    if (card.lakePiece() >= 0) return {-0.15F, false, 0.012F};
     return card.count(AreaKind::River) > 0 ? Bow{-0.11F} : Bow{0.08F, false, 0.05F};
 }
 

@@ -2,8 +2,7 @@
 
 #include "cards/card_sprite.h"
 #include "cards/paint/canvas.h"
-#include "platform/media/svg.h"
-#include "platform/paths.h"
+#include "engine/art.h"
 
 #include <cctype>
 #include <map>
@@ -14,19 +13,14 @@ namespace {
 /// Widths are rounded down to whole steps, so that more features share a picture.
 constexpr float widthStep = 0.02F;
 
-/// "art/features/little_trap.svg" for a little trap.
-std::string artFile(FeatureTag tag) {
+/// "features/little_trap" for a little trap.
+std::string artName(FeatureTag tag) {
     std::string name;
     for (const char letter : tagText(tag)) {
         if (std::isupper(letter) != 0 && !name.empty()) name += '_';
         name += static_cast<char>(std::tolower(letter));
     }
-    return "art/features/" + name + ".svg";
-}
-
-const platform::Svg& drawingOf(FeatureTag tag) {
-    static std::map<FeatureTag, platform::Svg> drawings;
-    return drawings.try_emplace(tag, platform::assetPath(artFile(tag)).string()).first->second;
+    return "features/" + name;
 }
 
 /// All creatures are drawn looking to the right.
@@ -45,7 +39,6 @@ struct Looks {
     FeatureTag tag = FeatureTag::Deer;
     float width = 1;
     bool mirrored = false;
-    bool hasShadow = false;
 
     auto operator<=>(const Looks&) const = default;
 };
@@ -57,8 +50,8 @@ public:
     platform::Bitmap paint(int width, int height) const override {
         platform::Bitmap bitmap(width, height);
         Canvas canvas(bitmap, Rect::around({}, Vec2(1)));
-        if (looks_.hasShadow) canvas.oval({0.02F, -0.395F}, {0.46F, 0.1F}).fill(rgb(0x24340F, 0.28F));
-        canvas.cover(drawingOf(looks_.tag).paint({width, height}), looks_.mirrored);
+        if (castsShadow(looks_.tag)) canvas.oval({0.02F, -0.395F}, {0.46F, 0.1F}).fill(rgb(0x24340F, 0.28F));
+        canvas.cover(featureSprite(looks_.tag)->paint(width, height), looks_.mirrored);
         return bitmap;
     }
 
@@ -81,14 +74,13 @@ std::array<Sprite, sideCount> featureSprites(const PlacedFeature& feature) {
     for (int turns = 0; turns < sideCount; ++turns) {
         // Creatures look into their card.
         const bool isOnRight = quarterTurned(turns).turn(feature.position).x > 0;
-        sprites.at(turns) = sharedPicture(
-            {feature.tag, width, isCreature(feature.tag) && isOnRight, castsShadow(feature.tag)});
+        sprites.at(turns) = sharedPicture({feature.tag, width, isCreature(feature.tag) && isOnRight});
     }
     return sprites;
 }
 
 Sprite featureSprite(FeatureTag tag) {
-    return sharedPicture({tag});
+    return engine::art(artName(tag));
 }
 
 } // namespace Tessavon
