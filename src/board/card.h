@@ -38,7 +38,7 @@ public:
     /// The pieces that stand for an area now: neither absorbed for good nor for the moment.
     List<Ref<Colliders>> areas() const;
 
-    /// Turns the card; its features stay upright.
+    /// Turns the card; its pictures stay upright.
     void turnTo(int quarterTurns);
     /// Makes all its pictures white with that opacity.
     void setOpacity(float opacity);
@@ -68,19 +68,12 @@ public:
     void ResetCheckBug() { checkBug = {}; }
 
 private:
-    /// A child that keeps its place or its bearing on the screen when the card turns.
-    struct Upright {
-        Ref<Object> part;
-        Vec2 offset;
-    };
-
     void onEnable() override;
     void onDisable() override { updates_.reset(); }
 
     void build(const DeckCard& original);
     void addPicture(const PictureTemplate& picture, std::string name);
     void addPiece(const PieceTemplate& piece);
-    Object& addUpright(Object& parent, std::string name, Vec2 offset = {});
 
     void UpdateCard();
     void onClick();
@@ -88,7 +81,7 @@ private:
     void resetPiecesOrReport();
     int nearestOffer(Vec3 pos) const;
 
-    List<Upright> upright_;
+    Ref<engine::SpriteRenderer> shadow_;
     Tap click_;
     engine::Subscription updates_;
 };

@@ -8,7 +8,7 @@ namespace Tessavon {
 /// One physical card of a game, of which `Card::create` makes copies for the table.
 struct DeckCard {
     /// `label` tells it from the game's other cards: its index in the deck as that was built.
-    DeckCard(const CardTemplate& face, const std::string& label);
+    DeckCard(const CardTemplate& original, const std::string& label);
 
     const CardTemplate* face;
     std::string name;        ///< "Card" and the label; the same on every device.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/area_kind.h"
 #include "engine/vocabulary.h"
 
 // Questions about the turn that the board, the controller and the interface all ask.
@@ -21,5 +22,6 @@ Color seatColor(int seat);
 
 /// Plays the sound of a tap on the board, unless sound is off or the computer moves.
 void playTapSound();
+void playScoringSound(AreaKind kind);
 
 } // namespace Tessavon

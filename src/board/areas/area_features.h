@@ -30,6 +30,8 @@ struct AreaFeatures {
 
 /// Whether `point` is near one of `features`.
 bool isNearAny(Vec2 point, const Features& features);
+/// How many of `things` are near one of `centres`.
+int countNear(const Features& things, const Features& centres);
 
 /// What the animals of a field are worth in the deck mode being played.
 struct AnimalValues {

@@ -162,7 +162,7 @@ private:
     void DoublingAnimals(Features& AnimalsDoubling) const;
     int herdValue() const;
 
-    int countNear(const Features& centres, const Features& things) const;
+    int partsNear(const Features& centres) const;
     const Feature* trapOf(FeatureTag tag, const Feature* fallback) const;
 
     template <class T>

@@ -68,11 +68,13 @@ private:
     bool drawnCardFits();
     void GetAlpha();
     void markIfDead();
-    void paint(bool dead);
+    void showAsDead(bool dead);
+    void paint();
 
     float sizeX = 0; ///< The opacity that it fades to.
     float sizeXnow = 0;
     bool anyCardFits_ = true; ///< Of those left in the deck; known only with `RuleOption::MarkDeadCells`.
+    bool dead_ = false;
     Tap click_;
     Ref<engine::SpriteRenderer> square_;
     Ref<engine::SpriteRenderer> sign_;

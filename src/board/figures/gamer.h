@@ -72,6 +72,7 @@ private:
     void AlphaSize();
     void fadeTo(float opacity, float speed);
     void fadeIn(float opacity, float scale);
+    void fadeOut(float speed);
 
     Pop size_;
     float sizeA = 1; ///< The opacity that it fades to.

@@ -16,6 +16,7 @@ struct Pop {
 
     bool leaving() const { return destroygamer; }
     void resize(float scale, float speed);
+    void leave(float scale, float speed);
     /// Swells, settles back a little, and leaves.
     void popAndLeave();
 

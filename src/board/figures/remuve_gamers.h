@@ -12,6 +12,7 @@ public:
 
     Ref<Gamer> gamer;
     Ref<Colliders> TouchCollider; ///< The area that the figure stands in.
+    Ref<Object> Icon;
     bool click = false;           ///< It is the chosen one.
 
     Vec3 position() const { return object().position(); }

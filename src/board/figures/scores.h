@@ -2,6 +2,10 @@
 
 #include "board/figures/gamer.h"
 
+namespace engine {
+class WorldText;
+} // namespace engine
+
 namespace Tessavon {
 
 /// Points that pop up over the board and then return to the pool.
@@ -20,6 +24,7 @@ private:
     void onFrame() override;
 
     Pop size_;
+    Ref<engine::WorldText> ScoreChild;
 };
 
 } // namespace Tessavon
