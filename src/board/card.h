@@ -29,7 +29,6 @@ public:
     int rLenght = 0;                 ///< In how many ways a person may turn it on this cell.
     Rotations rot;                   ///< Shared with the cell it lies on.
     bool settings = true;            ///< It is being laid.
-    Array<bool, sideCount> checkBug; ///< The sides at which the self-check has found a neighbour.
 
     Vec3 position() const { return object().position(); }
     /// The sides as the card lies.
@@ -65,7 +64,6 @@ public:
 
     /// Links a free cell's marker to the piece that touches it, and tells whether one does.
     bool CheckFreeCell(Trigger& freeTrig);
-    void ResetCheckBug() { checkBug = {}; }
 
 private:
     void onEnable() override;

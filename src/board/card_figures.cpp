@@ -8,10 +8,6 @@ namespace {
 /// How far from a figure's spot a tap may land.
 constexpr float spotReach = 0.4F;
 
-int& supplyOf(FigureKind kind) {
-    return (kind == FigureKind::Hut ? Base.FreeHut : Base.FreeGamer)[Base.gamerplay];
-}
-
 /// A hut area that has ever had a hut takes no other.
 bool takesFigure(const Colliders& piece) {
     if (!piece.posGamer || !piece.object().active() || supplyOf(piece.typegamer) <= 0) return false;

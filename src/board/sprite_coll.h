@@ -6,6 +6,9 @@
 
 namespace Tessavon {
 
+/// The lowest value of `TurnController::sizealpha`.
+inline constexpr float dimmedBrightness = 0.75F;
+
 /// One of a card's pictures. It dims with the board while an area is scored or shown, unless it is
 /// picked out as a part of that area. Its object has a circle collider that touches those areas.
 class SpriteColl final : public Component {

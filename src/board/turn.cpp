@@ -17,6 +17,11 @@ void playBoardSound(int clip) {
 
 } // namespace
 
+bool secondDeckAlone() {
+    const ModeFlags& mode = Base.gameMod;
+    return mode[DeckMode::SecondDeck] && !mode[DeckMode::BaseDeck] && !mode[DeckMode::BothDecks];
+}
+
 bool deckUsedUp() {
     return Base.totalCard == 0 && (Base.totalBonusCard == 0 || !Base.AdditionalCard);
 }

@@ -7,6 +7,9 @@
 
 namespace Tessavon {
 
+/// Whether the second deck is played without the base deck.
+bool secondDeckAlone();
+
 /// Whether no card can be drawn any more. Bonus cards that nobody has earned do not count.
 bool deckUsedUp();
 

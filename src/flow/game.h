@@ -16,6 +16,11 @@ namespace Tessavon {
 /// It builds the deck when it comes alive, and deals or restores the game in its first frame.
 class Game final : public TurnController {
 public:
+    using Templates = List<const CardTemplate*>;
+
+    /// Where the frame of a last card waits while there is none.
+    static constexpr Vec3 outOfSight{-100, -100, 0};
+
     // Set by the scene. A game on one device also runs with the panels, hints and the room absent.
     Ref<Object> Pause, Results, TextSelectPlayer;
     Ref<Object> NativePause, NativeResults, NativePlayer;
@@ -103,9 +108,9 @@ private:
     // game_setup.cpp
     void setUpTutorial();
     void buildDeck();
-    void AddCardsGeneral(const std::vector<const CardTemplate*>& templates);
-    void AddCardsBonuses(const std::vector<const CardTemplate*>& templates);
-    int addToDeck(const std::vector<const CardTemplate*>& templates);
+    void AddCardsGeneral(const Templates& templates) { totalCard += addToDeck(templates); }
+    void AddCardsBonuses(const Templates& templates) { totalBonusCard += addToDeck(templates); }
+    int addToDeck(const Templates& templates);
     void layStartCard();
     void SettingAnim();
     void ResetSettingAnim();
@@ -117,33 +122,45 @@ private:
     void arrangePanels();
 
     // game_stages.cpp
-    void broadcast() const;
     void runStage();
     void startTurn();
     void awaitCard();
     void startComputer();
     void handOver();
+    void replaceCard();
     void checkCard();
+    void awaitTakeBack();
+    void awaitFigure();
     void recordMove();
+    void queueMove();
     void scoreAreas();
     void startFinalScoring();
+
+    // game_results.cpp
     void openResults();
     void showResults();
     SeatPanel* panelOf(int seat) const;
+    std::optional<int> seatLookedAt() const;
 
     // game_draw.cpp
     void NextCard();
     void NewCards();
     bool NewCards(bool bonus);
     void drawForNextSeat();
-    void redraw();
+    void giveUpCard();
     void discard();
     void TypeCards();
     void removeFromClass(const DeckCard& laid);
+    List<TypeCard>::iterator classOf(const DeckCard& member);
 
-    // game_move.cpp, game_take_back.cpp
+    // game_move.cpp
+    void putDrawnCardAt(Vec3 position);
+    void offerFigures();
     void commitMove();
+    void useUpChosenCell();
     void NextStepOnline();
+
+    // game_take_back.cpp
     void RemuveGamer();
     void onClick();
     void confirmTakeBack();
@@ -154,6 +171,7 @@ private:
     bool moveWaiting() const { return Base.online && setCards.count() > nextMoveIndex(); }
     void yieldToWaitingMove();
     void replayCard();
+    void replayDiscard();
     void NewCard(const SetCard& move);
     void replayTakeBack();
     void replayFigure();
@@ -162,9 +180,11 @@ private:
     void hurry();
 
     // game_pause.cpp
-    void pause();
-    void resume();
+    void beginPause();
+    void endPause();
     void showPausePanel(bool shown);
+    void restartTurn();
+    void finishStep();
     void finishScoring();
     void withdrawCard();
     void showInterstitialIfDue() const;

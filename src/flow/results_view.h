@@ -15,6 +15,7 @@ public:
     void clear(const List<Ref<Card>>& board);
 
 private:
+    void show(const List<Ref<Card>>& board, int seat);
     void showWinnings(Colliders& area, int seat);
     void light(const Pictures& pictures);
 

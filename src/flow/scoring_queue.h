@@ -21,7 +21,6 @@ public:
     void finishAtOnce();
 
 private:
-    void clear();
     void showNext();
     void scoreNext();
     void dropNext();

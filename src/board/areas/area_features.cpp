@@ -1,6 +1,7 @@
 #include "board/areas/area_features.h"
 
 #include "board/grid.h"
+#include "board/turn.h"
 #include "state/base.h"
 
 namespace Tessavon {
@@ -69,10 +70,7 @@ int countNear(const Features& things, const Features& centres) {
 }
 
 AnimalValues AnimalValues::current() {
-    const ModeFlags& mode = Base.gameMod;
-    const bool secondDeckAlone =
-        mode[DeckMode::SecondDeck] && !mode[DeckMode::BaseDeck] && !mode[DeckMode::BothDecks];
-    const auto& values = secondDeckAlone ? BaseState::an1 : BaseState::an0;
+    const auto& values = secondDeckAlone() ? BaseState::an1 : BaseState::an0;
     return {values[0], values[1], values[2]};
 }
 

@@ -33,7 +33,6 @@ public:
     bool comformity = false;                  ///< The drawn card fits.
     bool NowCreate = true;                    ///< It is provisional.
     Array<Ref<FreeCell>, sideCount> freecell; ///< The provisional cells that it has made, by side.
-    Array<bool, sideCount> checkBug;          ///< The sides at which the self-check has found a neighbour.
 
     // The computer player's notes.
     Array<float, rotationCount> scorecard;
@@ -57,7 +56,6 @@ public:
     void SetTableSize();
     /// Establishes the cell.
     void FalseCreate();
-    void ResetCheckBug() { checkBug = {}; }
     /// The cells that it has made stay on the board.
     void Remuve() override;
 

@@ -35,7 +35,7 @@ void Trigger::reset() {
 }
 
 void Trigger::onEnable() {
-    updates_ = Base.UpdateTrigger.subscribe([this] { UpdateTrigger(); });
+    if (freeCell) updates_ = Base.UpdateTrigger.subscribe([this] { UpdateTrigger(); });
 }
 
 void Trigger::UpdateTrigger() {

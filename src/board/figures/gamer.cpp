@@ -28,6 +28,10 @@ Sprite IconGamer(FigureKind kind, bool offered) {
 
 } // namespace
 
+int& supplyOf(FigureKind kind) {
+    return (kind == FigureKind::Hut ? Base.FreeHut : Base.FreeGamer)[Base.gamerplay];
+}
+
 void Gamer::buildHunter(Object& object) {
     build(object, hunterTag, Layer::hunter);
 }

@@ -16,6 +16,9 @@ constexpr FigureKind figureKindFor(AreaKind area) {
     return area == AreaKind::Field ? FigureKind::FieldHunter : FigureKind::Hut;
 }
 
+/// How many figures of that kind the seat to move has left.
+int& supplyOf(FigureKind kind);
+
 enum class FigureAnimation {
     Withdraw = 0,   ///< Shrinks away and returns to the pool.
     Win = 1,        ///< Pops, then hides.

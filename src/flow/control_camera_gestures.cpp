@@ -1,0 +1,133 @@
+#include "engine/camera.h"
+#include "engine/world.h"
+#include "flow/control_camera.h"
+#include "state/base.h"
+
+#include <glm/common.hpp>
+
+#include <cmath>
+
+namespace Tessavon {
+namespace {
+
+/// A pointer that moves further than this, in cells, pans and no longer taps.
+constexpr float tapTolerance = 0.2F;
+// How far from the placed cards the camera can be dragged, and how far it may then stay.
+constexpr Vec2 dragMargin{2.5F, 1.5F};
+constexpr Vec2 restMargin{2, 1};
+
+engine::Rect aroundCards(Vec2 margin) {
+    return {Vec2(Base.Xmin, Base.Ymin) - margin, Vec2(Base.Xmax, Base.Ymax) + margin};
+}
+
+Vec2 boardPoint(Vec2 pixel) {
+    return Base.ScreenPosition({pixel, 0});
+}
+
+bool beyondTap(Vec2 fromPixel, Vec2 toPixel) {
+    return BaseState::Distance({boardPoint(fromPixel), 0}, {boardPoint(toPixel), 0}) > tapTolerance;
+}
+
+bool resting(const engine::Touch& finger) {
+    return finger.phase == engine::TouchPhase::Moved || finger.phase == engine::TouchPhase::Stationary;
+}
+
+bool canPinch(const std::vector<engine::Touch>& fingers) {
+    return fingers.size() >= 2 && resting(fingers[0]) && resting(fingers[1]);
+}
+
+Vec2 middleOf(const std::vector<engine::Touch>& fingers) {
+    return (fingers[0].position + fingers[1].position) / 2.0F;
+}
+
+float spanOf(const std::vector<engine::Touch>& fingers) {
+    return BaseState::Distance({fingers[0].position, 0}, {fingers[1].position, 0});
+}
+
+} // namespace
+
+void ControlCamera::readGestures() {
+    const engine::Input& input = engine::input();
+    const Touches& fingers = input.touches();
+    const bool multytouch = input.touchUsedLast() && input.scroll() == 0;
+    if (Base.EditCamera == CameraGesture::Glide) {
+        pressedAt_.reset();
+        if (fingers.empty()) Base.EditCamera = CameraGesture::Idle;
+    } else if (!fingers.empty()) {
+        followFingers(fingers);
+    } else if (multytouch) {
+        Base.EditCamera = CameraGesture::Idle;
+        pullBack();
+    } else {
+        followMouse();
+    }
+}
+
+// The board follows the mouse from the first pixel on, so only the screen shows how far a drag has come.
+void ControlCamera::followMouse() {
+    const engine::Input& input = engine::input();
+    const Vec2 pixel = input.mousePosition();
+    if (input.mouseDown()) {
+        pressedAt_ = pixel;
+        StartXY = boardPoint(pixel);
+    }
+    if (!input.mouseHeld() && !input.mouseUp()) pressedAt_.reset();
+
+    if (!pressedAt_) {
+        Base.EditCamera = CameraGesture::Idle;
+    } else {
+        if (beyondTap(*pressedAt_, pixel)) Base.EditCamera = CameraGesture::Pan;
+        drag(pixel);
+    }
+    if (input.scroll() != 0) zoomTo(Base.MainCamera->size + input.scroll());
+}
+
+void ControlCamera::followFingers(const Touches& fingers) {
+    CameraGesture& gesture = Base.EditCamera;
+    const engine::Touch& first = fingers.front();
+    if (gesture == CameraGesture::Pinch) {
+        if (canPinch(fingers)) return pinch(fingers);
+        gesture = CameraGesture::PinchEnded;
+    } else if (fingers.size() > 1) {
+        if (canPinch(fingers) || gesture == CameraGesture::Pan) startPinch(fingers);
+    } else if (gesture == CameraGesture::Pan) {
+        drag(first.position);
+    } else if (gesture == CameraGesture::Idle && beyondTap(first.rawPosition, first.position)) {
+        gesture = CameraGesture::Pan;
+        StartXY = boardPoint(first.position);
+    }
+}
+
+void ControlCamera::startPinch(const Touches& fingers) {
+    Base.EditCamera = CameraGesture::Pinch;
+    orthographicSize = Base.MainCamera->size;
+    pinchSpan_ = spanOf(fingers);
+    StartXY = boardPoint(middleOf(fingers));
+}
+
+void ControlCamera::pinch(const Touches& fingers) {
+    zoomTo(orthographicSize * pinchSpan_ / spanOf(fingers));
+    drag(middleOf(fingers));
+}
+
+// At a limit the pointer slips over the board, so that it pulls again as soon as it turns back.
+void ControlCamera::drag(Vec2 pixel) {
+    const Vec2 fromCentre = Base.ScreenPositionScale({pixel, 0}, Base.MainCamera->size);
+    const engine::Rect limits = aroundCards(dragMargin);
+    const Vec2 position = glm::clamp(StartXY - fromCentre, limits.min, limits.max);
+    StartXY = position + fromCentre;
+    moveTo(position);
+}
+
+void ControlCamera::pullBack() {
+    const engine::Rect limits = aroundCards(restMargin);
+    Vec2 position = view();
+    const Vec2 overshoot = position - glm::clamp(position, limits.min, limits.max);
+    for (int axis = 0; axis < Vec2::length(); ++axis) {
+        const float urgency = std::clamp(std::pow(overshoot[axis], 4.0F), 1.0F, 3.0F);
+        position[axis] -= glm::sign(overshoot[axis]) * urgency * Base.MainCamera->size * engine::frameTime();
+    }
+    moveTo(position);
+}
+
+} // namespace Tessavon
