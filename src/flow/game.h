@@ -155,6 +155,7 @@ private:
 
     // game_move.cpp
     void putDrawnCardAt(Vec3 position);
+    void unmarkLastCard();
     void offerFigures();
     void commitMove();
     void useUpChosenCell();
@@ -193,6 +194,8 @@ private:
     bool comp = false;                     ///< The computer is to move and has not been started.
     bool additionalGamer = false;          ///< The card being laid has granted an extra hunter.
     std::optional<Vec3> remuveGamerOnline; ///< Where the figure stood that this move took back.
+    /// Where the mover's two last-card frames were, until the move is committed.
+    std::optional<std::pair<Vec3, Vec3>> framesBeforeMove_;
     Tap click_;
     SetCard setCard; ///< The move being replayed.
     ScoringQueue scoring_;

@@ -27,9 +27,18 @@ void Game::putDrawnCardAt(Vec3 position) {
 }
 
 void Game::markLastCard(Vec3 position) {
+    if (!framesBeforeMove_)
+        framesBeforeMove_ = {LastCardGamer[Base.gamerplay]->position(), LastBonusCardGamer[Base.gamerplay]->position()};
     const bool bonus = bonusCardDrawn();
     if (!bonus) LastCardGamer[Base.gamerplay]->setPosition(position);
     LastBonusCardGamer[Base.gamerplay]->setPosition(bonus ? position : outOfSight);
+}
+
+void Game::unmarkLastCard() {
+    if (!framesBeforeMove_) return;
+    LastCardGamer[Base.gamerplay]->setPosition(framesBeforeMove_->first);
+    LastBonusCardGamer[Base.gamerplay]->setPosition(framesBeforeMove_->second);
+    framesBeforeMove_.reset();
 }
 
 void Game::SelectCard() {
@@ -70,6 +79,7 @@ void Game::commitMove() {
     for (const Ref<Feature>& feature : Newcard->features)
         if (feature->tag != FeatureTag::Stonhang) feature->object().setLayer(Layer::laidFeature);
     SelMinMax(*Newcard);
+    framesBeforeMove_.reset();
     useUpChosenCell();
     removeFromClass(drawnCard());
     commitTakeBack();

@@ -102,6 +102,7 @@ void Game::finishScoring() {
 }
 
 void Game::withdrawCard() {
+    unmarkLastCard();
     if (Newcard) {
         Newcard->resetPieces();
         Newcard->object().destroy();
