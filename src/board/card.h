@@ -25,10 +25,10 @@ public:
     List<Ref<Gamer>> selectgamer; ///< For each piece, the figure offered on it, if any.
     int nombergamer = noFigure;   ///< The piece whose figure is chosen.
     Ref<Object> IconRotation;
-    int r = 0;                       ///< Counter-clockwise quarter turns; set it with `turnTo`.
-    int rLenght = 0;                 ///< In how many ways a person may turn it on this cell.
-    Rotations rot;                   ///< Shared with the cell it lies on.
-    bool settings = true;            ///< It is being laid.
+    int r = 0;            ///< Counter-clockwise quarter turns; set it with `turnTo`.
+    int rLenght = 0;      ///< In how many ways a person may turn it on this cell.
+    Rotations rot;        ///< Shared with the cell it lies on.
+    bool settings = true; ///< It is being laid.
 
     Vec3 position() const { return object().position(); }
     /// The sides as the card lies.

@@ -30,7 +30,8 @@ void Card::build(const DeckCard& original) {
         addPiece(piece);
     selectgamer.resize(ConstantCollider.size());
 
-    shadow_ = object().add<engine::SpriteRenderer>(engine::art("card_shadow", shadowSize), DrawingOrder::cardShadow);
+    shadow_ = object().add<engine::SpriteRenderer>(engine::art("card_shadow", shadowSize),
+                                                   DrawingOrder::cardShadow);
     IconRotation = object().addChild("IconRotation").setActive(false);
     IconRotation->add<engine::SpriteRenderer>(engine::art("markers/turn", turnIconSize), DrawingOrder::sign);
     turnTo(0);

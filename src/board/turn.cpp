@@ -9,8 +9,6 @@
 namespace Tessavon {
 namespace {
 
-constexpr int tapClip = 4;
-
 void playBoardSound(int clip) {
     if (Settings.Sound && Base.soundCollider) Base.soundCollider->Play(clip);
 }
@@ -32,7 +30,8 @@ bool computerToMove() {
 
 bool localPersonToMove() {
     if (computerToMove()) return false;
-    return !Base.online || (Base.playerThis[Base.gamerplay] && Base.countCard == controller().setCards.count());
+    return !Base.online ||
+           (Base.playerThis[Base.gamerplay] && Base.countCard == controller().setCards.count());
 }
 
 bool heldByPause() {
@@ -45,7 +44,7 @@ Color seatColor(int seat) {
 }
 
 void playTapSound() {
-    if (!computerToMove()) playBoardSound(tapClip);
+    if (!computerToMove()) playBoardSound(SoundCollider::tapClip);
 }
 
 void playScoringSound(AreaKind kind) {

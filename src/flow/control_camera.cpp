@@ -102,7 +102,8 @@ void ControlCamera::glide() {
 
     View next = view();
     for (int axis = 0; axis < View::length(); ++axis)
-        next[axis] = engine::moveTowards(next[axis], viewNew_[axis], delta_[axis] * glideRate * engine::frameTime());
+        next[axis] =
+            engine::moveTowards(next[axis], viewNew_[axis], delta_[axis] * glideRate * engine::frameTime());
     moveTo(next);
     Base.MainCamera->size = next.z;
     if (!scoring && next == viewNew_) Anim = false;

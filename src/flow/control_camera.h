@@ -46,10 +46,10 @@ private:
     void drag(Vec2 pixel);
     static void pullBack();
 
-    View viewLast_;     ///< The player's own, to which a glide returns.
-    View viewNew_;      ///< Where the glide goes.
-    View delta_;        ///< How far it has to go.
-    Vec2 StartXY;       ///< The point of the board that the pointer holds.
+    View viewLast_;                 ///< The player's own, to which a glide returns.
+    View viewNew_;                  ///< Where the glide goes.
+    View delta_;                    ///< How far it has to go.
+    Vec2 StartXY;                   ///< The point of the board that the pointer holds.
     std::optional<Vec2> pressedAt_; ///< The pixel, while the mouse drags the board.
     float orthographicSize = 0;     ///< When the pinch began.
     float pinchSpan_ = 0;           ///< Pixels between the fingers then.

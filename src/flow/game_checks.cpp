@@ -22,7 +22,9 @@ public:
     void put(T& item) { items_[keyOf(item.position())] = &item; }
 
 private:
-    static std::pair<long, long> keyOf(Vec3 position) { return {std::lround(position.x), std::lround(position.y)}; }
+    static std::pair<long, long> keyOf(Vec3 position) {
+        return {std::lround(position.x), std::lround(position.y)};
+    }
 
     std::map<std::pair<long, long>, T*> items_;
 };
@@ -54,7 +56,8 @@ private:
     }
 
     bool hasCard(Vec3 position) const {
-        return cards_.at(position) || (game_.Newcard && engine::samePosition(game_.Newcard->position(), position));
+        return cards_.at(position) ||
+               (game_.Newcard && engine::samePosition(game_.Newcard->position(), position));
     }
 
     void checkBeside(const Card& card, int side) {
@@ -114,8 +117,8 @@ void Game::CheckActiv(std::string_view caller) {
         for (const Ref<Colliders>& piece : placed->ConstantCollider) {
             if (!piece || piece->object().active()) continue;
             piece->object().setActive(true);
-            ErrorText("No activ " + positionText(placed->position()) + " / " + piece->object().name() + " / " +
-                      std::string(caller));
+            ErrorText("No activ " + positionText(placed->position()) + " / " + piece->object().name() +
+                      " / " + std::string(caller));
         }
     }
 }

@@ -17,7 +17,8 @@ const DeckCard& Game::drawnCard() const {
 void Game::draw(int index) {
     Base.SelectCard = index;
     SideKinds sides;
-    std::ranges::transform(drawnCard().trig, sides.begin(), [](AreaKind kind) { return static_cast<int>(kind); });
+    std::ranges::transform(drawnCard().trig, sides.begin(),
+                           [](AreaKind kind) { return static_cast<int>(kind); });
     Base.NewCard(index, sides, drawnCard().AcceptableRot);
 }
 
@@ -50,7 +51,8 @@ void Game::NewCards() {
     if (!destroycardnofreecell) removeFromDeck(Base.SelectCard);
 
     // A card that fitted nowhere is replaced by one of its kind. A bonus card never earns another.
-    const bool drawsAgain = destroycardnofreecell ? NewCards(wasBonus) : Base.AdditionalCard && !wasBonus && NewCards(true);
+    const bool drawsAgain =
+        destroycardnofreecell ? NewCards(wasBonus) : Base.AdditionalCard && !wasBonus && NewCards(true);
     if (!drawsAgain) drawForNextSeat();
 
     Base.Stages = deckUsedUp() ? Stage::FinalScoring : Stage::StartTurn;
@@ -63,7 +65,7 @@ bool Game::NewCards(bool bonus) {
     if (left <= 0) return false;
     const int first = bonus ? totalCard : 0;
     draw(tutorialRuns() ? first : engine::world().random.range(first, first + left));
-    if (bonus && localPersonToMove()) playBonusSound();
+    if (bonus && localPersonToMove() && SoundBonusCard::instance()) SoundBonusCard::instance()->Play(0);
     return true;
 }
 

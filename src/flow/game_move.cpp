@@ -28,7 +28,8 @@ void Game::putDrawnCardAt(Vec3 position) {
 
 void Game::markLastCard(Vec3 position) {
     if (!framesBeforeMove_)
-        framesBeforeMove_ = {LastCardGamer[Base.gamerplay]->position(), LastBonusCardGamer[Base.gamerplay]->position()};
+        framesBeforeMove_ = {LastCardGamer[Base.gamerplay]->position(),
+                             LastBonusCardGamer[Base.gamerplay]->position()};
     const bool bonus = bonusCardDrawn();
     if (!bonus) LastCardGamer[Base.gamerplay]->setPosition(position);
     LastBonusCardGamer[Base.gamerplay]->setPosition(bonus ? position : outOfSight);

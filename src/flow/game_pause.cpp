@@ -115,8 +115,8 @@ void Game::withdrawCard() {
 
 void Game::showInterstitialIfDue() const {
     const int left = Base.totalCard;
-    const bool cardsAllow = left > 0 && left < totalCard - cardsWithoutAds && AdsFrequencyCountCardInGame != 0 &&
-                            left % AdsFrequencyCountCardInGame == 0;
+    const bool cardsAllow = left > 0 && left < totalCard - cardsWithoutAds &&
+                            AdsFrequencyCountCardInGame != 0 && left % AdsFrequencyCountCardInGame == 0;
     if (Base.online || !cardsAllow || Base.timeGame <= static_cast<float>(AdsFrequencyInGame)) return;
     InterstitialAdsController::Instance()->Show(placeInGame, [] { Base.timeGame = 0; });
     Base.timeGame = 0;

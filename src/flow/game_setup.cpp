@@ -45,8 +45,7 @@ void chooseRandomCards() {
         index = engine::world().random.range(0, static_cast<int>(pool.general.size()));
     for (int& index : Base.randomAddCardsBonuses)
         index = engine::world().random.range(0, static_cast<int>(pool.bonus.size()));
-    // An online game must not cost the saved game its cards.
-    if (!Base.online) Save::SaveRandomAddCards();
+    Save::SaveRandomAddCards();
 }
 
 std::vector<CardSetId> wholeSetsInPlay() {

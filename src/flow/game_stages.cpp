@@ -28,7 +28,8 @@ void broadcastStage() {
     using enum Stage;
     Base.UpdateA();
     const Stage stage = Base.Stages;
-    if (stage == CheckCard || stage == SetFigure || stage == ScoreAreas || stage == FinalScoring) Base.UpdateC();
+    if (stage == CheckCard || stage == SetFigure || stage == ScoreAreas || stage == FinalScoring)
+        Base.UpdateC();
     if (stage == RecordMove || stage == StartTurn) Base.UpdateT();
     if (stage == ScoreAreas || stage == Results) Base.UpdateS();
 }

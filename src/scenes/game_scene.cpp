@@ -28,7 +28,9 @@ void addCamera() {
 }
 
 void addTable() {
-    create("Table").add<engine::SpriteRenderer>(engine::art("table", tableTileSize), DrawingOrder::table).tiledSize = tableSize;
+    create("Table")
+        .add<engine::SpriteRenderer>(engine::art("table", tableTileSize), DrawingOrder::table)
+        .tiledSize = tableSize;
 }
 
 Object& addLastCardFrame(const std::string& picture) {

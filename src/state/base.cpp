@@ -42,6 +42,7 @@ BaseState Base;
 
 void BaseState::ResetBase() {
     Stages = Stage::Redraw;
+    testcomp = false;
     gamerplay = 0;
     nombergamer = noAreaTouched;
     AdditionalCard = false;

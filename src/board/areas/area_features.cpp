@@ -9,12 +9,15 @@ namespace {
 
 /// In the order of `FeatureTag`.
 constexpr Array<Features AreaFeatures::*, featureTagCount> listsByTag{
-    &AreaFeatures::Crystal,    &AreaFeatures::Fish,       &AreaFeatures::Deer,
-    &AreaFeatures::Tiger,      &AreaFeatures::Fire,       &AreaFeatures::Mammoth,
-    &AreaFeatures::Mushroom,   &AreaFeatures::Stonehenge, &AreaFeatures::LittleTrap,
-    &AreaFeatures::BigTrap,    &AreaFeatures::Bridge,     &AreaFeatures::Lake,
-    &AreaFeatures::Boat,       &AreaFeatures::Shaman,     &AreaFeatures::Rhinoceros,
-    &AreaFeatures::AdditionalGamer, &AreaFeatures::Idol,  &AreaFeatures::FireForest,
+    &AreaFeatures::Crystal,    &AreaFeatures::Fish,
+    &AreaFeatures::Deer,       &AreaFeatures::Tiger,
+    &AreaFeatures::Fire,       &AreaFeatures::Mammoth,
+    &AreaFeatures::Mushroom,   &AreaFeatures::Stonehenge,
+    &AreaFeatures::LittleTrap, &AreaFeatures::BigTrap,
+    &AreaFeatures::Bridge,     &AreaFeatures::Lake,
+    &AreaFeatures::Boat,       &AreaFeatures::Shaman,
+    &AreaFeatures::Rhinoceros, &AreaFeatures::AdditionalGamer,
+    &AreaFeatures::Idol,       &AreaFeatures::FireForest,
     &AreaFeatures::Camp,       &AreaFeatures::Most};
 
 Features AreaFeatures::*listOf(FeatureTag tag) {
@@ -60,8 +63,8 @@ void AreaFeatures::takeAnimal(Feature& animal) {
 }
 
 bool isNearAny(Vec2 point, const Features& features) {
-    return std::ranges::any_of(features,
-                               [point](const Ref<Feature>& feature) { return isNear(point, feature->position()); });
+    return std::ranges::any_of(
+        features, [point](const Ref<Feature>& feature) { return isNear(point, feature->position()); });
 }
 
 int countNear(const Features& things, const Features& centres) {

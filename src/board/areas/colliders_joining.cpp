@@ -9,8 +9,8 @@ namespace Tessavon {
 namespace {
 
 void reportContact(std::string_view fault, bool lasting, Vec3 position) {
-    TurnController::ErrorText(fmt::format("{} ({}) {},{}", fault, lasting ? "OnTriggerStay2D" : "OnTriggerEnter2D",
-                                          position.x, position.y));
+    TurnController::ErrorText(fmt::format(
+        "{} ({}) {},{}", fault, lasting ? "OnTriggerStay2D" : "OnTriggerEnter2D", position.x, position.y));
 }
 
 void copyPaths(const engine::PolygonCollider& from, engine::PolygonCollider& to) {

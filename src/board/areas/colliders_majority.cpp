@@ -17,7 +17,8 @@ bool Colliders::occupied() const {
 
 int Colliders::weightOf(const Gamer& figure) const {
     const auto standsIn = [&](const Ref<Feature>& stones) {
-        return stones->object().get<engine::CircleCollider>().touches(figure.object().get<engine::CircleCollider>());
+        return stones->object().get<engine::CircleCollider>().touches(
+            figure.object().get<engine::CircleCollider>());
     };
     return 1 + stoneCircleWeight * static_cast<int>(std::ranges::count_if(Stonehenge, standsIn));
 }
@@ -73,7 +74,8 @@ List<Ref<SpecialProperties>> Colliders::scoredTrapsAndBoats() const {
     List<Ref<SpecialProperties>> scored;
     for (const Features* features : {&Boat, &LittleTrap})
         for (const Ref<Feature>& feature : *features)
-            if (auto& record = feature->object().get<SpecialProperties>(); record.gamer) scored.push_back(record);
+            if (auto& record = feature->object().get<SpecialProperties>(); record.gamer)
+                scored.push_back(record);
     return scored;
 }
 

@@ -113,7 +113,8 @@ int Colliders::springTrap() {
 
 Features Colliders::RemuveLittleTrap(const Features& AnimalsRemuve, Vec2 pos) {
     Features caught = AnimalsRemuve;
-    std::erase_if(caught, [pos](const Ref<Feature>& animal) { return !CheckEnvironment(animal->position(), pos); });
+    std::erase_if(caught,
+                  [pos](const Ref<Feature>& animal) { return !CheckEnvironment(animal->position(), pos); });
     for (const Ref<Feature>& animal : caught)
         takeAnimal(*animal);
     return caught;

@@ -27,7 +27,8 @@ std::optional<int> sideOffTable(Vec3 position) {
 /// The cell under the card is hidden, so a search would miss it.
 FreeCell* findEvenIfChosen(Vec3 position) {
     const Ref<FreeCell>& chosen = controller().SelectFreeCell;
-    return chosen && engine::samePosition(chosen->position(), position) ? chosen.get() : FreeCell::find(position);
+    return chosen && engine::samePosition(chosen->position(), position) ? chosen.get()
+                                                                        : FreeCell::find(position);
 }
 
 } // namespace

@@ -27,7 +27,8 @@ Sides drawnSides(int quarterTurns) {
 }
 
 bool anyCardLeftFits(const Sides& sides) {
-    return std::ranges::any_of(controller().typecards, [&](const TypeCard& type) { return type.fits(sides); });
+    return std::ranges::any_of(controller().typecards,
+                               [&](const TypeCard& type) { return type.fits(sides); });
 }
 
 bool anyCardLeft() {
@@ -75,7 +76,8 @@ bool FreeCell::CheckHelp() const {
 }
 
 void FreeCell::onClick() {
-    const bool tappable = Base.Stages == Stage::LayCard && comformity && std::ranges::find(rot, true) != rot.end();
+    const bool tappable =
+        Base.Stages == Stage::LayCard && comformity && std::ranges::find(rot, true) != rot.end();
     if (!tappable) return click_.cancel();
     const Vec3 place = position();
     if (!click_.within(place, halfCell)) return;

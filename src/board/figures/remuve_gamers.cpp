@@ -17,14 +17,15 @@ constexpr float arrowSize = 0.28F;
 } // namespace
 
 RemuveGamers& RemuveGamers::create(Gamer& figure, Colliders& area) {
-    Object& object = engine::world().objects.create("RemuveGamer").setPosition(figure.position() + aboveFigure);
+    Object& object =
+        engine::world().objects.create("RemuveGamer").setPosition(figure.position() + aboveFigure);
     auto& marker = object.add<RemuveGamers>();
     marker.gamer = figure;
     marker.TouchCollider = area;
     marker.Icon = object.addChild("Icon").setLocalPosition(arrowOffset).setActive(!computerToMove());
     marker.Icon->add<engine::SpriteRenderer>(engine::art("markers/take_back", arrowSize), DrawingOrder::sign);
-    marker.Icon->add<engine::SpriteRenderer>(engine::art("markers/take_back_icon", arrowSize), DrawingOrder::sign,
-                                             seatColor(Base.gamerplay));
+    marker.Icon->add<engine::SpriteRenderer>(engine::art("markers/take_back_icon", arrowSize),
+                                             DrawingOrder::sign, seatColor(Base.gamerplay));
     return marker;
 }
 

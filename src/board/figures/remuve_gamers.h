@@ -13,7 +13,7 @@ public:
     Ref<Gamer> gamer;
     Ref<Colliders> TouchCollider; ///< The area that the figure stands in.
     Ref<Object> Icon;
-    bool click = false;           ///< It is the chosen one.
+    bool click = false; ///< It is the chosen one.
 
     Vec3 position() const { return object().position(); }
     /// Removes the marker and leaves its figure where it is.

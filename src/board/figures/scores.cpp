@@ -15,7 +15,9 @@ constexpr Vec3 textOffset{0, 0.34F, 0};
 } // namespace
 
 void Scores::build(Object& object) {
-    auto& text = object.addChild("Text").setLocalPosition(textOffset).add<engine::WorldText>("", fontSize, DrawingOrder::score);
+    auto& text = object.addChild("Text")
+                     .setLocalPosition(textOffset)
+                     .add<engine::WorldText>("", fontSize, DrawingOrder::score);
     text.color = engine::ui::theme::gold;
     object.add<Scores>().ScoreChild = text;
 }
