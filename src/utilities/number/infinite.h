@@ -75,7 +75,7 @@ public:
     /// The same spread over frames, for powers too large for one; `action` receives the result.
     static engine::Routine Pow(Infinite x, std::int64_t n, Receiver action);
 
-    bool Equals(const Infinite& other) const { return Comparison(*this, other) == 0; }
+    bool Equals(const Infinite& other) const { return std::is_eq(Comparison(*this, other)); }
     friend bool operator==(const Infinite& a, const Infinite& b) { return a.Equals(b); }
     friend std::strong_ordering operator<=>(const Infinite& a, const Infinite& b) { return Comparison(a, b); }
 

@@ -80,7 +80,7 @@ Infinite Infinite::Add(const Infinite& a, const Infinite& b) {
 
 /// The sum of two numbers of opposite signs.
 Infinite Infinite::Substract(const Infinite& a, const Infinite& b) {
-    if (CompareSize(a, b) < 0) return Substract(b, a);
+    if (std::is_lt(CompareSize(a, b))) return Substract(b, a);
     Infinite difference;
     std::int64_t borrow = 0;
     for (int i = 0; i < a.Size(); ++i) {
