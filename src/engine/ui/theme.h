@@ -77,6 +77,8 @@ inline constexpr TextStyle buttonText = body.sized(38).bold().centred();
 
 inline constexpr Look panel{
     Color::hex(0x35261B, 0.95F), Color::hex(0x231810, 0.95F), Color::hex(0x7A5A38), 32, 3, 26};
+/// A panel that lies over others.
+inline constexpr Look sheet{panel.top.withAlpha(1), panel.bottom.withAlpha(1), panel.border, 32, 3, 26};
 /// A hollow within a panel: a row of a list, a field to type in.
 inline constexpr Look well{Color::hex(0x140D08, 0.5F), Color::hex(0x140D08, 0.4F), Color::hex(0xFFE9C0, 0.1F),
                            20, 2};
@@ -92,6 +94,8 @@ inline constexpr Look confirmButton{
 inline constexpr Look dangerButton{
     Color::hex(0xB84A36), Color::hex(0x8A2F22), Color::hex(0xF0977E), 24, 3, 10};
 inline constexpr Look track = well.round();
+inline constexpr Look litTrack =
+    Look{confirmButton.bottom, confirmButton.top, confirmButton.border, 0, 2}.round();
 inline constexpr Look knob = Look{cream, Color::hex(0xDCC49A), cream, 0, 0, 8}.round();
 inline constexpr Look bar = Look{gold, Color::hex(0xE08E2B)}.round();
 
