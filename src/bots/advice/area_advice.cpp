@@ -23,14 +23,15 @@ void AreaAdvice::weigh() {
     }
 }
 
-void AreaAdvice::weighJoins() {
+void AreaAdvice::weighJoins(Level least) {
+    if (!trial_.atLeast(least)) return;
     for (const Ref<Colliders>& joined : area_.collisiones)
         if (const int ranks = ranksGained(*joined); ranks != 0) score_ += joinValue(*joined, ranks);
+    if (trial_.atLeast(Level::Expert)) weighLaterJoins();
 }
 
 void AreaAdvice::weighLaterJoins() {
-    const bool watched = area_.BusyCollider() == Majority::Own || trial_.foresight.watchesContestedAreas;
-    if (!trial_.atLeast(Level::Expert) || !watched) return;
+    if (area_.BusyCollider() != Majority::Own && !trial_.foresight.watchesContestedAreas) return;
     for (Colliders* other : laterJoins())
         score_ += swingValue(swingWith(*other));
 }

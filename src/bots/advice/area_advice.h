@@ -45,10 +45,9 @@ protected:
     virtual Swing swingWith(Colliders& other) const;
     virtual float swingValue(Swing swing) const = 0;
 
-    /// Joining wins or loses the areas whose lead changes by it.
-    void weighJoins();
+    /// Joining wins or loses the areas whose lead changes by it, which players from level `least` see.
     /// An expert sees the same for a join that the next card could make.
-    void weighLaterJoins();
+    void weighJoins(Level least = Level::Skilled);
 
     /// How many features with that tag the trial card's own piece has.
     float own(FeatureTag tag) const;
@@ -61,6 +60,7 @@ protected:
     float& score_;
 
 private:
+    void weighLaterJoins();
     /// From -2 to 2: the steps that the seat rises from trailing through sharing to leading alone.
     int ranksGained(Colliders& joined) const;
 

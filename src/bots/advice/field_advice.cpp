@@ -21,9 +21,8 @@ void FieldAdvice::whenOthersLead() {
     if (trial_.atLeast(Level::Casual)) {
         score_ -= buildingsValue();
         score_ += weights_.poaching * survey_.littleTrapDamage();
-        weighJoins();
+        weighJoins(Level::Casual);
         score_ -= gamePoints(survey_.fresh) - tigerDamage(survey_.fresh);
-        weighLaterJoins();
     }
     score_ -= bonfireValue * survey_.fresh.bonfires;
     score_ -= weights_.rivalsSide * sidesGained();
@@ -33,7 +32,6 @@ void FieldAdvice::whenLeadIsShared() {
     if (!trial_.atLeast(Level::Skilled)) return;
     score_ += survey_.littleTrapValue() + weights_.sharedBigTrap * survey_.bigTrapValue();
     weighJoins();
-    weighLaterJoins();
 }
 
 void FieldAdvice::whenLeadingAlone() {
@@ -41,7 +39,6 @@ void FieldAdvice::whenLeadingAlone() {
         score_ += buildingsValue();
         score_ -= weights_.ownLittleTrap * survey_.littleTrapDamage();
         weighJoins();
-        weighLaterJoins();
     }
     const float safety = area_.Stonehenge.empty() ? 1 : weights_.safeInStoneCircle;
     score_ += safety * gamePoints(survey_.fresh) - tigerDamage(survey_.fresh);

@@ -15,20 +15,18 @@ void ForestAdvice::whenOthersLead() {
         score_ -= weights_.rivalsCompleted * pieces();
     else if (endsOnCard())
         score_ -= weights_.rivalsEnded;
-    if (trial_.atLeast(Level::Skilled)) weighJoins();
-    weighLaterJoins();
+    weighJoins();
 }
 
 void ForestAdvice::whenLeadIsShared() {
     const Prospects outlook = prospects();
     if (!outlook.good) return;
     score_ += outlook.bonus();
-    if (trial_.atLeast(Level::Skilled)) weighJoins();
+    weighJoins();
     if (complete()) {
         score_ += static_cast<float>(trial_.huntersOnBoard()) - weights_.hunterHomeCost;
         if (earnsBonusCard()) score_ += weights_.sharedBonusCard;
     }
-    weighLaterJoins();
 }
 
 void ForestAdvice::whenLeadingAlone() {
@@ -43,8 +41,7 @@ void ForestAdvice::whenLeadingAlone() {
         score_ += completionValue();
     else if (endsOnCard())
         score_ += weights_.ended;
-    if (trial_.atLeast(Level::Skilled)) weighJoins();
-    weighLaterJoins();
+    weighJoins();
 }
 
 void ForestAdvice::whenUnclaimed() {

@@ -42,22 +42,18 @@ void HutAdvice::weigh() {
 
 void HutAdvice::whenOthersLead() {
     if (trial_.atLeast(Level::Casual)) score_ -= givenAway * pointsAdded() + outletValue();
-    if (!trial_.atLeast(Level::Skilled)) return;
     weighJoins();
-    if (isBareSpring()) score_ += rivalsDammed;
-    weighLaterJoins();
+    if (trial_.atLeast(Level::Skilled) && isBareSpring()) score_ += rivalsDammed;
 }
 
 void HutAdvice::whenLeadIsShared() {
-    if (trial_.atLeast(Level::Skilled)) weighJoins();
-    weighLaterJoins();
+    weighJoins();
 }
 
 void HutAdvice::whenLeadingAlone() {
     score_ += pointsAdded() + outletValue();
-    if (trial_.atLeast(Level::Skilled)) weighJoins();
+    weighJoins();
     if (trial_.atLeast(Level::Casual) && isBareSpring()) score_ -= ownDammed;
-    weighLaterJoins();
 }
 
 void HutAdvice::whenUnclaimed() {

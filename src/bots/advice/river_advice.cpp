@@ -20,8 +20,7 @@ void RiverAdvice::whenOthersLead() {
     if (!trial_.atLeast(Level::Casual)) return;
     score_ -= pointsGivenAway();
     if (complete()) score_ -= pointsOf(&area_);
-    if (trial_.atLeast(Level::Skilled)) weighJoins();
-    weighLaterJoins();
+    weighJoins();
 }
 
 void RiverAdvice::whenLeadIsShared() {
@@ -29,8 +28,7 @@ void RiverAdvice::whenLeadIsShared() {
     if (!outlook.good) return;
     score_ += outlook.bonus() + weights_.sharedPiece + weights_.sharedFish * own(FeatureTag::Fish);
     if (complete()) score_ += static_cast<float>(trial_.huntersOnBoard()) - weights_.hunterHomeCost;
-    if (trial_.atLeast(Level::Skilled)) weighJoins();
-    weighLaterJoins();
+    weighJoins();
 }
 
 void RiverAdvice::whenLeadingAlone() {
@@ -44,8 +42,7 @@ void RiverAdvice::whenLeadingAlone() {
         score_ += completionValue();
     else if (endsOnCard())
         score_ += weights_.ended;
-    if (trial_.atLeast(Level::Skilled)) weighJoins();
-    weighLaterJoins();
+    weighJoins();
 }
 
 void RiverAdvice::whenUnclaimed() {
