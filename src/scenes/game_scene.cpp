@@ -2,6 +2,7 @@
 
 #include "board/drawing_order.h"
 #include "board/pools.h"
+#include "bots/player_bot.h"
 #include "engine/art.h"
 #include "engine/camera.h"
 #include "engine/world.h"
@@ -46,6 +47,13 @@ Object& addProbeSpot() {
     return spot;
 }
 
+void addComputerPlayers(Game& game) {
+    for (int seat = 0; seat < seatCount; ++seat) {
+        if (!game.player[seat]) game.player[seat] = create("Player"); // PENDING(hud): drop this line
+        game.player[seat]->add<PlayerBot>(seat);
+    }
+}
+
 } // namespace
 
 void buildGameScene() {
@@ -59,7 +67,7 @@ void buildGameScene() {
         game.LastBonusCardGamer[seat] = addLastCardFrame("markers/last_bonus_card");
     }
     // PENDING(hud): buildGameInterface(game);
-    // PENDING(bots): a computer player on each of game.player
+    addComputerPlayers(game);
 }
 
 } // namespace Tessavon
