@@ -21,7 +21,7 @@ struct GameRecord {
     const Tessavon::CardTemplate* start = nullptr;
     std::vector<Move> moves;
     std::vector<SeatResult> seats;
-    int misfits = 0;                 ///< Draws that fitted nowhere.
+    int misfits = 0; ///< Draws that fitted nowhere.
     int bonusCardsLeft = 0;
     std::vector<std::string> faults; ///< Repairs of the board, and exceptions.
 

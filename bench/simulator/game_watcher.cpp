@@ -30,13 +30,14 @@ void GameWatcher::noteMoves() {
         const SetCard& move = game_->setCards[movesSeen_];
         if (move.isDiscard()) continue;
         const bool tookBack = move.typeBonus == SetCard::takeBack;
-        record_.moves.push_back({.card = faces_.at(move.cardsName),
-                                 .seat = mover_,
-                                 .x = static_cast<int>(std::lround(move.positionX)),
-                                 .y = static_cast<int>(std::lround(move.positionY)),
-                                 .rotation = move.rotationZ,
-                                 .figure = move.gamerNomber,
-                                 .takenBack = tookBack ? std::optional(Vec2(move.parX, move.parY)) : std::nullopt});
+        record_.moves.push_back(
+            {.card = faces_.at(move.cardsName),
+             .seat = mover_,
+             .x = static_cast<int>(std::lround(move.positionX)),
+             .y = static_cast<int>(std::lround(move.positionY)),
+             .rotation = move.rotationZ,
+             .figure = move.gamerNomber,
+             .takenBack = tookBack ? std::optional(Vec2(move.parX, move.parY)) : std::nullopt});
         record_.turnSeconds.push_back(searchSeconds_);
     }
 }
@@ -57,7 +58,8 @@ void GameWatcher::noteStage() {
 
 void GameWatcher::finish() {
     for (int seat = 0; seat <= Base.totalplay; ++seat)
-        record_.seats.push_back({Base.Score[seat], Base.partScore[seat], Base.FreeGamer[seat], Base.FreeHut[seat]});
+        record_.seats.push_back(
+            {Base.Score[seat], Base.partScore[seat], Base.FreeGamer[seat], Base.FreeHut[seat]});
     record_.bonusCardsLeft = Base.totalBonusCard;
 
     std::istringstream log(Base.logs);

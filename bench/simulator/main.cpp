@@ -36,7 +36,8 @@ void describeSetup(CLI::App& command, sim::GameSetup& setup) {
         ->check(CLI::Range(0, sim::modeCount - 1));
     addIndices(command, "--additions", setup.additions, sim::additionCount, "The additions that are on");
     addIndices(command, "--options", setup.options, sim::optionCount, "0 limited table, 1 dead cells marked");
-    command.add_option("--fps", setup.fps, "Frames in a second of game time")->check(CLI::Range(1.0, 10000.0));
+    command.add_option("--fps", setup.fps, "Frames in a second of game time")
+        ->check(CLI::Range(1.0, 10000.0));
 }
 
 void describe(CLI::App& command, Request& request) {
@@ -44,10 +45,14 @@ void describe(CLI::App& command, Request& request) {
     command.add_flag("--cards", request.cards, "Print all cards instead of playing");
     command.add_option("--games", request.games, "How many games to play")->check(CLI::NonNegativeNumber);
     describeSetup(command, request.setup);
-    command.add_flag("--mixed", request.mixed, "Draw each game's seats, mode, additions and options from its seed")
+    command
+        .add_flag("--mixed", request.mixed,
+                  "Draw each game's seats, mode, additions and options from its seed")
         ->excludes("--levels", "--mode", "--additions", "--options");
-    command.add_flag("--check", request.check, "Replay each game on a plain grid, and fail on a difference or a fault");
-    command.add_option("--data-dir", request.dataFolder, "For the game's files; a temporary folder otherwise");
+    command.add_flag("--check", request.check,
+                     "Replay each game on a plain grid, and fail on a difference or a fault");
+    command.add_option("--data-dir", request.dataFolder,
+                       "For the game's files; a temporary folder otherwise");
 }
 
 bool passesCheck(const sim::GameRecord& record) {

@@ -29,7 +29,8 @@ Simulation::Simulation(const GameSetup& setup)
 }
 
 void Simulation::runFrame() {
-    const std::optional<double> searchFrameStart = watcher_.searching() ? std::optional(cpuSeconds()) : std::nullopt;
+    const std::optional<double> searchFrameStart =
+        watcher_.searching() ? std::optional(cpuSeconds()) : std::nullopt;
     application_.runFrame(1 / record_.setup.fps);
     if (searchFrameStart)
         record_.longestSearchFrame = std::max(record_.longestSearchFrame, cpuSeconds() - *searchFrameStart);
@@ -54,8 +55,8 @@ void Simulation::checkProgress() {
     const std::size_t moves = record_.moves.size();
     if (std::exchange(movesAtLastProgress_, moves) != moves) lastProgress_ = now;
     if (now - lastProgress_ < patience) return;
-    throw GameStuck(fmt::format("Game {} is stuck in stage {} after {} moves. First fault: {}", record_.setup.seed,
-                                static_cast<int>(Base.Stages), moves,
+    throw GameStuck(fmt::format("Game {} is stuck in stage {} after {} moves. First fault: {}",
+                                record_.setup.seed, static_cast<int>(Base.Stages), moves,
                                 record_.faults.empty() ? "none" : record_.faults.front()));
 }
 

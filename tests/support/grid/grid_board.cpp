@@ -83,7 +83,8 @@ Area Board::areaOf(Part piece) const {
 
 bool Board::carries(Part piece, FeatureTag tag) const {
     const auto& features = tiles_.at(piece.cell).card->features;
-    return std::ranges::any_of(pieceAt(piece).features, [&](int index) { return features.at(index).tag == tag; });
+    return std::ranges::any_of(pieceAt(piece).features,
+                               [&](int index) { return features.at(index).tag == tag; });
 }
 
 Vec2 Board::spotOf(Part piece) const {

@@ -21,7 +21,7 @@ constexpr int stoneCircleStrength = 20;
 
 std::vector<Part> piecesOf(const sim::Move& move) {
     std::vector<Part> pieces(move.card->pieces.size());
-    for (int index = 0; Part& piece : pieces)
+    for (int index = 0; Part & piece : pieces)
         piece = {{move.x, move.y}, index++};
     return pieces;
 }
@@ -44,7 +44,8 @@ void Game::play(const sim::Move& move) {
     // A figure that is called home still blocks its area in this turn, but may be set again at once.
     if (move.figure >= 0) setFigure(move.seat, {cell, move.figure});
     if (move.takenBack) takeBack(move);
-    if (std::min(seats_[move.seat].hunters, seats_[move.seat].huts) < 0) throw IllegalMove("no figure is left");
+    if (std::min(seats_[move.seat].hunters, seats_[move.seat].huts) < 0)
+        throw IllegalMove("no figure is left");
 
     bonusDue_ = false;
     for (const Part piece : piecesOf(move))
@@ -83,7 +84,8 @@ bool Game::cardCarries(const sim::Move& move, FeatureTag tag) const {
 void Game::takeBack(const sim::Move& move) {
     if (!cardCarries(move, Shaman)) throw IllegalMove("only a Shaman calls a figure home");
     const auto figure = std::ranges::find_if(figures_, [&](const Figure& standing) {
-        return standing.seat == move.seat && glm::distance(board_.spotOf(standing.piece), *move.takenBack) < 0.01F;
+        return standing.seat == move.seat &&
+               glm::distance(board_.spotOf(standing.piece), *move.takenBack) < 0.01F;
     });
     if (figure == figures_.end()) throw IllegalMove("the seat has no figure there to take back");
     ++supplyOf(*figure);

@@ -15,8 +15,8 @@ public:
 
 struct Seat {
     std::array<int, 4> partScores{}; ///< Forest, river, field and hut area.
-    int fieldLeeway = 0; ///< The field score may be this much higher; see `fieldPoints`.
-    int hunters = 0;     ///< In the supply.
+    int fieldLeeway = 0;             ///< The field score may be this much higher; see `fieldPoints`.
+    int hunters = 0;                 ///< In the supply.
     int huts = 0;
 };
 
