@@ -4,6 +4,7 @@
 #include "platform/media/event.h"
 
 #include <deque>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -44,6 +45,8 @@ public:
     const std::vector<Touch>& touches() const { return touches_; }
     /// The back key went down in this frame.
     bool backPressed() const { return backPressed_; }
+    /// As `backPressed`, and whoever asks later in this frame finds no press.
+    bool takeBackPress() { return std::exchange(backPressed_, false); }
     /// Whether the latest press came from a finger and not from the mouse.
     bool touchUsedLast() const { return touchUsedLast_; }
 

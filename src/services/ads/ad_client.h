@@ -39,7 +39,7 @@ public:
     virtual void show(AdListener& listener) = 0;
 };
 
-/// The objects of a panel that show the parts of a native ad.
+/// The objects of a panel that show the parts of a native ad; each has a button.
 struct NativeAdViews {
     Ref<Object> icon, logo, headline, callToAction, advertiser;
 };

@@ -3,6 +3,7 @@
 #include "localization/localization_manager.h"
 #include "platform/paths.h"
 #include "services/local/later.h"
+#include "services/local/profile_screens.h"
 #include "services/local/service_file.h"
 
 namespace Tessavon {
@@ -33,11 +34,11 @@ void LocalProfile::reportProgress(const std::string& achievement, int percent) {
 }
 
 void LocalProfile::showAchievements() {
-    // PENDING(state): the screen.
+    openAchievements(records_);
 }
 
 void LocalProfile::showLeaderboard() {
-    // PENDING(state): the screen.
+    openLeaderboard(records_, displayName());
 }
 
 bool LocalProfile::save() const {
