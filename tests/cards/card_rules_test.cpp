@@ -100,10 +100,12 @@ private:
     const Collider& make(Arguments... arguments) {
         return world_.objects.create("probe").setActive(false).add<Shape>(arguments...);
     }
-    const Collider& circle(ContactCircle shape) { return make<CircleCollider>(shape.radius, shape.centre); }
+    const Collider& circle(const ContactCircle& shape) {
+        return make<CircleCollider>(shape.radius, shape.centre);
+    }
 
     /// So far inside that it touches nothing on a neighbouring card.
-    static bool isInsideCard(ContactCircle shape) {
+    static bool isInsideCard(const ContactCircle& shape) {
         return std::max(std::abs(shape.centre.x), std::abs(shape.centre.y)) + shape.radius + touchDistance <
                0.5F;
     }
@@ -114,8 +116,10 @@ private:
         };
         for (std::size_t first = 0; first < path.size(); ++first)
             for (std::size_t second = 0; second < first; ++second) {
-                const Vec2 a = path[first], b = path[(first + 1) % path.size()];
-                const Vec2 c = path[second], d = path[second + 1];
+                const Vec2& a = path[first];
+                const Vec2& b = path[(first + 1) % path.size()];
+                const Vec2& c = path[second];
+                const Vec2& d = path[second + 1];
                 if (turn(a, b, c) * turn(a, b, d) < -1e-10F && turn(c, d, a) * turn(c, d, b) < -1e-10F)
                     return false;
             }
@@ -162,6 +166,7 @@ private:
 
     static std::vector<std::string> markersWanted(const PieceTemplate& piece) {
         std::vector<std::string> names;
+        names.reserve(piece.reaches.size());
         for (const Reach reach : piece.reaches)
             names.push_back(reachName(reach) + (piece.kind == AreaKind::Hut ? "2" : ""));
         return names;

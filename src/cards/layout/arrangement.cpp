@@ -17,8 +17,11 @@ constexpr float spotWidth = 0.28F;
 constexpr float leastSpotDistance = 0.19F;
 /// A crowded feature shrinks, but not below this share of its usual width.
 constexpr float leastScale = 0.7F;
+/// For each item; with less than this, a better arrangement would hardly show.
+constexpr float bearableStrain = 0.12F;
+constexpr float unbearable = std::numeric_limits<float>::max();
 constexpr int mostRounds = 4;
-constexpr std::size_t enoughOptions = 130;
+constexpr std::size_t enoughOptions = 90;
 
 float usualWidth(FeatureTag tag) {
     using enum FeatureTag;
@@ -85,11 +88,18 @@ float groundStrain(const CardMeaning& card, const Item& item, const Plot& plot) 
     return border + (item.tag ? 4 : 0.3F) * strain(plot.room, item.radius * 1.15F);
 }
 
-/// On a wide area, an even choice of its places does as well as all of them.
-void thinOut(std::vector<Option>& options) {
-    const std::size_t stride = 1 + options.size() / enoughOptions;
+/// The plots on which `item` may stand. On a wide area, an even choice of them does as well as all.
+std::vector<const Plot*> plotsFor(const CardMeaning& card, const Terrain& terrain, const Item& item) {
+    std::vector<const Plot*> plots;
+    for (int piece = 0; piece < std::ssize(card.pieces); ++piece) {
+        if (!mayStandOn(card, item, piece)) continue;
+        for (const Plot& plot : terrain.plots)
+            if (plot.piece == piece && isFirm(card, plot)) plots.push_back(&plot);
+    }
+    const std::size_t stride = 1 + plots.size() / enoughOptions;
     std::size_t index = 0;
-    std::erase_if(options, [&](const Option&) { return index++ % stride != 0; });
+    std::erase_if(plots, [&](const Plot*) { return index++ % stride != 0; });
+    return plots;
 }
 
 Item makeItem(const CardMeaning& card, const Terrain& terrain, Dice& dice, int piece,
@@ -97,17 +107,14 @@ Item makeItem(const CardMeaning& card, const Terrain& terrain, Dice& dice, int p
     Item item{piece, tag, (tag ? usualWidth(*tag) : spotWidth) / 2};
     // Each item leans its own way, so that like cards do not look alike.
     const Vec2 leaning = dice.point(0.2F);
-    for (const Plot& plot : terrain.plots) {
-        if (!isFirm(card, plot) || !mayStandOn(card, item, plot.piece)) continue;
-        const Vec2 away = plot.position - leaning;
+    for (const Plot* plot : plotsFor(card, terrain, item)) {
+        const Vec2 away = plot->position - leaning;
         item.options.push_back(
-            {plot.position, groundStrain(card, item, plot) + 0.08F * glm::dot(away, away), plot.room});
+            {plot->position, groundStrain(card, item, *plot) + 0.08F * glm::dot(away, away), plot->room});
     }
     if (item.options.empty())
         throw CardMistake(fmt::format("{} has no room for anything", card.pieces[piece].name()));
-    thinOut(item.options);
-    std::stable_sort(item.options.begin(), item.options.end(),
-                     [](Option a, Option b) { return a.strain < b.strain; });
+    std::ranges::stable_sort(item.options, {}, &Option::strain);
     return item;
 }
 
@@ -125,8 +132,9 @@ std::vector<Item> makeItems(const CardMeaning& card, const Terrain& terrain) {
     return items;
 }
 
-/// How much `item` at `position` and the other items are in each other's way.
-float crowding(const Item& item, Vec2 position, const std::vector<Item>& items) {
+/// How much `item` at `position` and the other items are in each other's way. Counting stops
+/// beyond `enough`.
+float crowding(const Item& item, Vec2 position, const std::vector<Item>& items, float enough = unbearable) {
     float sum = 0;
     for (const Item& other : items) {
         if (&other == &item || !other.place) continue;
@@ -136,6 +144,7 @@ float crowding(const Item& item, Vec2 position, const std::vector<Item>& items) 
         // A figure may hide a little of a feature, since most spots stay empty.
         const float weight = item.tag.has_value() == other.tag.has_value() ? 10 : 5;
         sum += weight * strain(glm::length(gap), wanted);
+        if (sum > enough) break;
     }
     return sum;
 }
@@ -143,10 +152,11 @@ float crowding(const Item& item, Vec2 position, const std::vector<Item>& items) 
 /// Moves `item` to its best place among the others, and tells whether that is a new one.
 bool settle(Item& item, const std::vector<Item>& items) {
     const Option* best = nullptr;
-    float leastStrain = std::numeric_limits<float>::max();
+    float leastStrain = unbearable;
     for (const Option& option : item.options) {
         if (option.strain >= leastStrain) break;
-        const float total = option.strain + crowding(item, option.position, items);
+        const float total =
+            option.strain + crowding(item, option.position, items, leastStrain - option.strain);
         if (total >= leastStrain) continue;
         leastStrain = total;
         best = &option;
@@ -170,11 +180,13 @@ float settleFrom(std::size_t first, std::vector<Item>& items) {
     return total;
 }
 
-/// Whoever chooses first may block the others, so each item gets to be the first once.
+/// Whoever chooses first may block the others, so on a crowded card each item gets to be the first once.
 void settleAll(std::vector<Item>& items) {
     std::vector<float> totals;
-    for (std::size_t first = 0; first < items.size(); ++first)
+    for (std::size_t first = 0; first < items.size(); ++first) {
         totals.push_back(settleFrom(first, items));
+        if (totals.back() < bearableStrain * static_cast<float>(items.size())) return;
+    }
     settleFrom(std::min_element(totals.begin(), totals.end()) - totals.begin(), items);
 }
 

@@ -23,8 +23,16 @@ Vec2 direction(float turns) {
 }
 
 float distanceTo(std::span<const Vec2> line, Vec2 point) {
+    std::size_t nearest = 0;
     float leastSquare = std::numeric_limits<float>::max();
-    for (std::size_t end = 1; end < line.size(); ++end) {
+    for (std::size_t index = 0; index < line.size(); ++index) {
+        const Vec2 gap = point - line[index];
+        if (glm::dot(gap, gap) >= leastSquare) continue;
+        leastSquare = glm::dot(gap, gap);
+        nearest = index;
+    }
+    for (std::size_t end = std::max<std::size_t>(nearest, 1); end <= nearest + 1 && end < line.size();
+         ++end) {
         const Vec2 along = line[end] - line[end - 1];
         const Vec2 offset = point - line[end - 1];
         const Vec2 gap =

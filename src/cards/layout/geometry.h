@@ -28,7 +28,8 @@ inline engine::Pose quarterTurned(int turns) {
     return {{}, 90.F * static_cast<float>(turns)};
 }
 
-/// The distance from `point` to the open `line`.
+/// The distance from `point` to the open `line`, which must be smooth: only the two segments at its
+/// nearest corner are measured.
 float distanceTo(std::span<const Vec2> line, Vec2 point);
 
 bool encloses(std::span<const Vec2> polygon, Vec2 point);

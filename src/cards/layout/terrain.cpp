@@ -105,6 +105,7 @@ Terrain buildTerrain(const CardMeaning& card, const std::string& key) {
     Dice dice(key);
     terrain.woods = shapeWoods(card, dice);
     shapeWaters(card, dice, terrain);
+    terrain.plots.reserve(std::size_t{rowLength} * rowLength);
     for (int row = 0; row < rowLength; ++row)
         for (int column = 0; column < rowLength; ++column)
             terrain.plots.push_back(survey(terrain, Vec2(column, row) * Terrain::plotSpacing - 0.5F));
