@@ -74,6 +74,9 @@ void Game::startTurn() {
     Base.Stages = deckUsedUp() ? Stage::FinalScoring : Stage::LayCard;
     comp = computerToMove();
     if (comp) Base.io = 0;
+    // The stage may have come and gone between two frames of the cells.
+    for (const Ref<FreeCell>& cell : FreeCell::all())
+        cell->FalseCreate();
     CheckActiv("Stages = 7");
     CheckFreeCell();
 }

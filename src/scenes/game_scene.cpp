@@ -56,7 +56,7 @@ void addComputerPlayers(Game& game) {
 
 } // namespace
 
-void buildGameScene() {
+Game& buildGameTable() {
     prepareBoard();
     auto& game = create("Game").add<Game>();
     addCamera();
@@ -66,6 +66,11 @@ void buildGameScene() {
         game.LastCardGamer[seat] = addLastCardFrame("markers/last_card");
         game.LastBonusCardGamer[seat] = addLastCardFrame("markers/last_bonus_card");
     }
+    return game;
+}
+
+void buildGameScene() {
+    [[maybe_unused]] Game& game = buildGameTable();
     // PENDING(hud): buildGameInterface(game);
     addComputerPlayers(game);
 }

@@ -2,7 +2,12 @@
 
 namespace Tessavon {
 
-/// The scene "Game": the table with its camera, the turn controller and the interface.
+class Game;
+
+/// The table with its camera and the turn controller.
+Game& buildGameTable();
+
+/// The scene "Game": that table, the interface and the players.
 void buildGameScene();
 
 } // namespace Tessavon
