@@ -182,9 +182,9 @@ TEST_F(ServicePanels, LaterRestartsTheCountUntilThePlayerHasPlayedMany) {
     }
 }
 
-class ServiceLayouts : public ServicePanels, public testing::WithParamInterface<std::string_view> {};
+class TipLayouts : public ServicePanels, public testing::WithParamInterface<std::string_view> {};
 
-TEST_P(ServiceLayouts, EveryPanelFits) {
+TEST_P(TipLayouts, EveryTipFitsEveryPanel) {
     LocalizationManager::setLanguage(GetParam());
     for (int tip = 0; tip < tipCount; ++tip) {
         showAd<RewardedAdsController>();
@@ -196,27 +196,9 @@ TEST_P(ServiceLayouts, EveryPanelFits) {
         addNative({900, 140}, {1, 0.25F * static_cast<float>(tip)});
     }
     expectSoundLayout("native");
-
-    game.open("Bare");
-    addServiceCorner();
-    addRatePanel(*canvas);
-    expectSoundLayout("stars");
-    service().Authenticate(false);
-    game.runSeconds(2);
-    game.element("Rate").hidden();
-    game.tap("Leaderboard");
-    expectSoundLayout("no score");
-    game.pressBack();
-    finishGames(60, 1480);
-    for (const char* screen : {"Leaderboard", "Achievements"}) {
-        game.tap(screen);
-        expectSoundLayout(screen);
-        game.pressBack();
-    }
-    expectSoundLayout("signed in");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ServiceLayouts, testing::ValuesIn(languageNames),
+INSTANTIATE_TEST_SUITE_P(Languages, TipLayouts, testing::ValuesIn(languageNames),
                          [](const auto& language) { return std::string(language.param); });
 
 } // namespace

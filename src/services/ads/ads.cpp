@@ -15,7 +15,7 @@ void Ads::Show(float pause, AdAction action) {
 
 Routine Ads::ShowWithPause(float pause, AdAction action) {
     if (pause > 0) co_await engine::realSeconds(pause);
-    Show(std::move(action));
+    Show(action);
 }
 
 Routine Ads::CheckLoadWithPause(float pause) {

@@ -17,7 +17,7 @@ public:
     virtual void Request() {}
     /// Whether an ad can be shown now. If not, it starts a load unless one is being waited for.
     virtual bool CheckLoad() { return false; }
-    virtual void Show(AdAction /*action*/) {}
+    virtual void Show(const AdAction& /*action*/) {}
     /// Shows the ad after `pause` seconds of real time; at once for 0.
     virtual void Show(float pause, AdAction action);
 

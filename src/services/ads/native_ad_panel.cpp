@@ -22,7 +22,7 @@ ui::Element& tappable(ui::Element& element, std::string name) {
 } // namespace
 
 NativeAdPanel::NativeAdPanel(ui::Element& slot) {
-    ui::Element& panel = ui::plate(slot, "NativeAd", theme::panel).bind(adNativePanel).hidden();
+    ui::Element& panel = ui::plate(slot, "NativeAd", theme::sheet).bind(adNativePanel).hidden();
     panel.row(theme::gap).pad(theme::gap, 10);
     tappable(ui::image(panel, nullptr), "Icon").size(iconSize).bind(adIcon);
 

@@ -22,8 +22,8 @@ bool NetworkAds::CheckLoad() {
     return showable;
 }
 
-void NetworkAds::Show(AdAction action) {
-    setAction(std::move(action));
+void NetworkAds::Show(const AdAction& action) {
+    setAction(action);
     if (!ready()) {
         const bool rewarded = format_ == AdFormat::Rewarded;
         return platform::logInfo(rewarded ? "Rewarded Ad is not ready yet" : "Interstitial is not ready yet");

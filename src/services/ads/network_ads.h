@@ -12,7 +12,7 @@ public:
 
     void Request() override;
     bool CheckLoad() override;
-    void Show(AdAction action) override;
+    void Show(const AdAction& action) override;
 
 protected:
     using HeldAd = std::shared_ptr<FullScreenAd>;

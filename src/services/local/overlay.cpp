@@ -13,7 +13,6 @@ constexpr int frontOrder = 1000;
 
 Overlay& Overlay::open(const std::string& name, std::string titleKey, float width) {
     ui::Element& canvas = ui::canvas(name, frontOrder);
-    canvas.object().keepAcrossScenes();
     auto& overlay = canvas.object().add<Overlay>();
     overlay.sheet =
         dialog(canvas, "Dialog", std::move(titleKey), width, [&overlay] { overlay.dismiss(); }).sheet;

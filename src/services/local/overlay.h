@@ -5,15 +5,15 @@
 
 namespace Tessavon {
 
-/// A dialog in front of everything else, on a canvas of its own. It lasts, also through a change of scene,
-/// until it is closed by its button or by the back key, which nothing behind it then sees.
+/// A dialog in front of everything else, on a canvas of its own. It is closed by its button or by the back
+/// key, which nothing behind it then sees.
 class Overlay final : public Component {
 public:
     static Overlay& open(const std::string& name, std::string titleKey, float width);
 
     /// A column for the content.
     Ref<ui::Element> sheet;
-    /// Raised when it is gone.
+    /// Raised when it has been closed; not when it ends with its scene.
     engine::Signal<> closed;
 
     void close();

@@ -10,6 +10,7 @@ namespace Tessavon {
 namespace {
 
 const Vec2 barSize{620, 26};
+constexpr ui::Look barTrack = ui::Look::flat(theme::cream.withAlpha(0.14F), 0).round();
 
 /// A bar that fills up until the reward, and then makes way for the button to go on.
 class RewardCountdown final : public Component {
@@ -17,7 +18,7 @@ public:
     RewardCountdown(ui::Element& footer, ui::Element& button, ui::Action grant)
         : button_(button.hidden().object()), grant_(std::move(grant)) {
         ui::Element& row = footer.child("Countdown").row(theme::gap).bind(row_);
-        ui::Element& track = ui::plate(row, "Track", theme::track).size(barSize.x, barSize.y);
+        ui::Element& track = ui::plate(row, "Track", barTrack).size(barSize.x, barSize.y);
         ui::image(track, ui::boxSprite(theme::bar, barSize)).bind(bar_);
         ui::text(row, {}, theme::body.colored(theme::muted)).width(260).bind(secondsLeft_);
         showProgress();
@@ -58,6 +59,8 @@ void stopGameTimeDuring(Overlay& overlay) {
 void TipAd::show(AdListener& listener) {
     if (std::exchange(shown_, true)) return listener.adFailedToOpen("the ad has been shown");
     Overlay& overlay = openTip(nextTip());
+    // Game time and the listener wait for its closing, whatever becomes of the scene.
+    overlay.object().keepAcrossScenes();
     stopGameTimeDuring(overlay);
     overlay.closed.add(whileHeld([&listener] { listener.adClosed(); }));
 

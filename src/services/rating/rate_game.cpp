@@ -19,7 +19,7 @@ void addStar(ui::Element& row, RateGame& panel, int number) {
         panel.Rate(number);
     };
     ui::Element& button = ui::button(row, "Star" + std::to_string(number), rate, theme::ghost).size(150);
-    ui::icon(button, "star", 124, theme::gold.withAlpha(0.4F)).at(anchor::centre);
+    ui::icon(button, "star", 124, theme::gold.withAlpha(0.6F)).at(anchor::centre);
     auto& lit = ui::icon(button, "star", 124, theme::gold).at(anchor::centre).get<ui::Image>();
     lit.setEnabled(false);
     panel.Stars.emplace_back(lit);
