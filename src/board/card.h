@@ -80,6 +80,7 @@ private:
     int nearestOffer(Vec3 pos) const;
 
     Ref<engine::SpriteRenderer> shadow_;
+    Ref<engine::SpriteRenderer> edge_; ///< A faint line, by which the cards of a seamless landscape are counted.
     Tap click_;
     engine::Subscription updates_;
 };

@@ -32,6 +32,7 @@ void Card::build(const DeckCard& original) {
 
     shadow_ = object().add<engine::SpriteRenderer>(engine::art("card_shadow", shadowSize),
                                                    DrawingOrder::cardShadow);
+    edge_ = object().addChild("Edge").add<engine::SpriteRenderer>(engine::art("card_edge"), DrawingOrder::cardEdge);
     IconRotation = object().addChild("IconRotation").setActive(false);
     IconRotation->add<engine::SpriteRenderer>(engine::art("markers/turn", turnIconSize), DrawingOrder::sign);
     turnTo(0);
@@ -63,11 +64,12 @@ void Card::turnTo(int quarterTurns) {
         renderer.object().setAngle(0);
         renderer.sprite = face->pictures[index].sprites[r];
     }
+    edge_->object().setAngle(0);
     IconRotation->setAngle(0).setPosition(position() + Vec3(turnIconOffset, 0));
 }
 
 void Card::setOpacity(float opacity) {
-    shadow_->color.a = opacity;
+    shadow_->color.a = edge_->color.a = opacity;
     for (const Ref<SpriteColl>& picture : SpriteColliders)
         picture->renderer->color = Color::white().withAlpha(opacity);
 }

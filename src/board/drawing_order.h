@@ -9,6 +9,7 @@ inline constexpr int tableEdge = -9;
 inline constexpr int cardShadow = -3;
 inline constexpr int freeCell = -2;
 inline constexpr int freeCellSign = -1;
+inline constexpr int cardEdge = sortingOrderCount - 2;
 inline constexpr int lastCardFrame = sortingOrderCount - 1;
 inline constexpr int takenAnimal = sortingOrderCount - 1;
 inline constexpr int figure = sortingOrderCount;

@@ -84,7 +84,7 @@ GameTable::GameTable(const TableSetup& setup, DriverOptions options) : GameDrive
     seatPeople(setup);
     if (!setup.start.empty()) {
         replaceDeck(setup);
-        engine::world().inputPhase.add(drawInOrder);
+        engine::world().buttonPhase.add(drawInOrder);
     }
     open("Game");
     awaitTurn();

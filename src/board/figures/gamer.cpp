@@ -20,10 +20,9 @@ constexpr float takeBackSpeed = 1.5F;
 constexpr float losingOpacity = 110.0F / 255;
 constexpr float loserOpacity = 150.0F / 255;
 
-Sprite IconGamer(FigureKind kind, bool offered) {
+Sprite IconGamer(FigureKind kind, const char* variant, float width) {
     static const Array<std::string, 3> names{"figures/hunter", "figures/field_hunter", "figures/hut"};
-    const std::string& name = names[static_cast<int>(kind)];
-    return offered ? engine::art(name + "_spot", offerWidth) : engine::art(name, figureWidth);
+    return engine::art(names[static_cast<int>(kind)] + variant, width);
 }
 
 } // namespace
@@ -43,7 +42,9 @@ void Gamer::buildHut(Object& object) {
 void Gamer::build(Object& object, const char* tag, int layer) {
     object.setTag(tag).setLayer(layer).setLocalScale(Vec3(0));
     object.add<engine::CircleCollider>(figureRadius);
-    object.add<Gamer>().renderer_ = object.add<engine::SpriteRenderer>();
+    auto& figure = object.add<Gamer>();
+    figure.renderer_ = object.add<engine::SpriteRenderer>();
+    figure.rim_ = object.add<engine::SpriteRenderer>(Sprite(), DrawingOrder::figure);
 }
 
 Gamer& Gamer::offer(FigureKind kind, int seat, Vec3 position) {
@@ -62,14 +63,16 @@ Gamer& Gamer::place(FigureKind kind, int seat, Vec3 position) {
 
 void Gamer::showChosen(FigureKind kind) {
     gamer = kind == FigureKind::Hut ? FigureKind::Hut : FigureKind::Hunter;
-    renderer_->sprite = IconGamer(kind, false);
+    renderer_->sprite = IconGamer(kind, "", figureWidth);
+    rim_->sprite = IconGamer(kind, "_rim", figureWidth);
     renderer_->color = seatColor(gamerplay);
     renderer_->sortingOrder = DrawingOrder::figure;
 }
 
 void Gamer::showOffered(FigureKind kind) {
     gamer = FigureKind::Offered;
-    renderer_->sprite = IconGamer(kind, true);
+    renderer_->sprite = IconGamer(kind, "_spot", offerWidth);
+    rim_->sprite = nullptr;
     renderer_->color = Color::white();
     renderer_->sortingOrder = DrawingOrder::offeredFigure;
 }
@@ -104,8 +107,13 @@ void Gamer::fadeOut(float speed) {
 void Gamer::fadeIn(float opacity, float scale) {
     size_ = {.sizeX = scale, .sizeTime = size_.sizeTime};
     fadeTo(opacity, fadeSpeed);
-    renderer_->color.a = 0;
-    renderer_->setEnabled(true);
+    setOpacity(0);
+    setShown(true);
+}
+
+void Gamer::setShown(bool shown) {
+    renderer_->setEnabled(shown);
+    rim_->setEnabled(shown);
 }
 
 void Gamer::onEnable() {
@@ -123,8 +131,7 @@ void Gamer::UpdateGamer() {
 }
 
 void Gamer::AlphaSize() {
-    float& opacity = renderer_->color.a;
-    opacity = engine::moveTowards(opacity, sizeA, sizeAtime * engine::frameTime());
+    setOpacity(engine::moveTowards(renderer_->color.a, sizeA, sizeAtime * engine::frameTime()));
 }
 
 void Gamer::Remuve() {
@@ -133,7 +140,8 @@ void Gamer::Remuve() {
     closeAnimal = false;
     size_ = {};
     fadeTo(1, fadeSpeed);
-    renderer_->setEnabled(true);
+    setOpacity(1);
+    setShown(true);
     engine::world().pool.giveBack(object().setLocalScale(Vec3(0)));
 }
 

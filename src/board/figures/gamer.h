@@ -54,7 +54,7 @@ public:
     Vec3 position() const { return object().position(); }
     /// Whether it is on the board and not about to leave it.
     bool standing() const { return renderer_->enabled() && !size_.leaving(); }
-    void hide() { renderer_->setEnabled(false); }
+    void hide() { setShown(false); }
 
     /// These give it the kind, picture and colour for an area that takes `kind`.
     void showChosen(FigureKind kind);
@@ -71,6 +71,8 @@ private:
 
     void onEnable() override;
     void onDisable() override { updates_.reset(); }
+    void setShown(bool shown);
+    void setOpacity(float opacity) { renderer_->color.a = rim_->color.a = opacity; }
     void UpdateGamer();
     void AlphaSize();
     void fadeTo(float opacity, float speed);
@@ -81,6 +83,7 @@ private:
     float sizeA = 1; ///< The opacity that it fades to.
     float sizeAtime = fadeSpeed;
     Ref<engine::SpriteRenderer> renderer_;
+    Ref<engine::SpriteRenderer> rim_; ///< Stays light, so that a dark figure is seen in a forest.
     engine::Subscription updates_;
 };
 
