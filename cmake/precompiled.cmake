@@ -17,3 +17,7 @@ set(standard_headers
     <optional> <random> <ranges> <set> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h>)
 tessavon_precompiled(common_headers Threads::Threads ${standard_headers})
 tessavon_precompiled(test_headers GTest::gmock ${standard_headers} <gmock/gmock.h>)
+
+# Optimising assertions takes far longer than running them.
+set(test_optimisation -Og)
+target_compile_options(test_headers PRIVATE ${test_optimisation})
