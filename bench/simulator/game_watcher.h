@@ -14,8 +14,6 @@ public:
 
     /// To be called after every frame, and after anything else that may take the game further.
     void look();
-    /// Whether a computer player was looking for a place at the last look.
-    bool searching() const { return searchStart_.has_value(); }
     /// Adds the scores, the supplies and the repairs in the diagnostic log.
     void finish();
 

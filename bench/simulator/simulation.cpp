@@ -29,11 +29,11 @@ Simulation::Simulation(const GameSetup& setup)
 }
 
 void Simulation::runFrame() {
-    const std::optional<double> searchFrameStart =
-        watcher_.searching() ? std::optional(cpuSeconds()) : std::nullopt;
+    const bool searching = Base.Stages == Stage::LayCard || Base.Stages == Stage::HandOver;
+    const double cpuBefore = searching ? cpuSeconds() : 0;
     application_.runFrame(1 / record_.setup.fps);
-    if (searchFrameStart)
-        record_.longestSearchFrame = std::max(record_.longestSearchFrame, cpuSeconds() - *searchFrameStart);
+    if (searching)
+        record_.longestSearchFrame = std::max(record_.longestSearchFrame, cpuSeconds() - cpuBefore);
     watcher_.look();
     checkProgress();
 }

@@ -31,6 +31,10 @@ struct Case {
     std::vector<Verdict> verdicts;
 };
 
+void PrintTo(const Case& tested, std::ostream* out) {
+    *out << tested.name;
+}
+
 float scoreOf(const Trial& trial, int piece) {
     float score = 0;
     switch (piece == holes ? AreaKind::None : trial.card.ConstantCollider[piece]->typecollider) {
@@ -53,7 +57,8 @@ TEST_P(Advice, WeighsTheTrial) {
     PositionTable table(GetParam().position);
     table.tryCard();
     for (const Verdict& verdict : GetParam().verdicts) {
-        SCOPED_TRACE(testing::Message() << "seat " << verdict.seat << ", level " << static_cast<int>(verdict.level));
+        SCOPED_TRACE(testing::Message()
+                     << "seat " << verdict.seat << ", level " << static_cast<int>(verdict.level));
         const Trial trial = PositionTable::seenBy(verdict.seat, verdict.level);
         EXPECT_NEAR(scoreOf(trial, GetParam().piece), verdict.score, 1e-3);
         EXPECT_NEAR(takeFigureValue(trial, GetParam().piece), verdict.figureValue, 1e-3);
@@ -62,7 +67,6 @@ TEST_P(Advice, WeighsTheTrial) {
 
 constexpr const char* forestEast = "forest 1 | field 0 2 3";
 constexpr const char* springEast = "river 1 | field 0 10 11 2 3 | hut 1";
-constexpr const char* lakeEast = "river 1 | field 0 10 11 2 3 | hut 1: Lake Fish Fish";
 
 Position ownForestThen(const char* drawn) {
     return {forestEast, {{"forest 1 3: Crystal Mushroom | field 0 | field 2", {1, 0}, 0}}, {drawn, {2, 0}}};
@@ -70,22 +74,17 @@ Position ownForestThen(const char* drawn) {
 
 /// The card leads a forest to the hole at (1, 2), where a rich forest of seat 1 ends too.
 Position forestsAtOneHole(int ownFigure, std::vector<std::string> stock) {
-    return {meadow,
-            {{forestEnd, {0, 1}, ownFigure}, {"forest 0: Mushroom Mushroom Mushroom | field 1 2 3", {1, 1}, 0}},
-            {"forest 1 2 | field 0 3", {0, 2}},
-            std::move(stock)};
+    return {
+        meadow,
+        {{forestEnd, {0, 1}, ownFigure}, {"forest 0: Mushroom Mushroom Mushroom | field 1 2 3", {1, 1}, 0}},
+        {"forest 1 2 | field 0 3", {0, 2}},
+        std::move(stock)};
 }
 
 Position riverEnded(int figure) {
     return {springEast,
             {{"river 1 3: Fish Idol | field 0 10 31 | field 11 2 30 | hut 1 3", {1, 0}, figure}},
             {"river 3: Fish | field 0 1 2 30 31 | hut 3", {2, 0}}};
-}
-
-Position lakeWith(const std::string& features) {
-    return {lakeEast,
-            {},
-            {"hut 0 1 3: Lake " + features + " | river 0 | river 1 | river 3 | field 01 10 | field 11 2 30 | field 00 31", {1, 0}}};
 }
 
 Position ownFieldThen(const std::string& features) {
@@ -107,7 +106,10 @@ std::vector<Case> forestCases() {
          ownForestThen("forest 3: Mushroom | field 0 1 2"),
          0,
          {{0, Novice, 14.3F}, {0, Casual, 10.3F}, {1, Novice, 0}, {1, Casual, -7.6F}}},
-        {"SetOnFire", ownForestThen("forest 1 3: FireForest | field 0 | field 2"), 0, {{0, Casual, -8}, {1, Casual, 8}}},
+        {"SetOnFire",
+         ownForestThen("forest 1 3: FireForest | field 0 | field 2"),
+         0,
+         {{0, Casual, -8}, {1, Casual, 8}}},
         {"Joined",
          {meadow,
           {{forestEast, {0, 1}, 0}, {"forest 0: Mushroom | field 1 2 3", {1, 0}, 0}},
@@ -132,7 +134,10 @@ std::vector<Case> forestCases() {
 
 std::vector<Case> waterCases() {
     return {
-        {"RiverCompleted", riverEnded(0), 0, {{0, Novice, 6.6F}, {0, Casual, 8}, {1, Novice, 0}, {1, Casual, -11}}},
+        {"RiverCompleted",
+         riverEnded(0),
+         0,
+         {{0, Novice, 6.6F}, {0, Casual, 8}, {1, Novice, 0}, {1, Casual, -11}}},
         {"RiversJoined",
          {meadow,
           {{springEast, {0, 1}, 0}, {"river 0: Fish Idol | field 00 01 1 2 3 | hut 0", {1, 0}, 0}},
@@ -144,8 +149,18 @@ std::vector<Case> waterCases() {
          0,
          {{0, Novice, 0, 3.3F}, {0, Expert, 0, 3.4F}}},
         {"HutAreaDammed", riverEnded(3), 2, {{0, Novice, -1}, {1, Novice, 0}, {1, Casual, 0.8F}}},
-        {"Bridge", lakeWith("Fish Bridge"), 0, {{0, Novice, 0, 10}, {0, Skilled, 0, 10}}},
-        {"Boat", lakeWith("Fish Boat"), 0, {{0, Novice, 4.4F}}},
+        {"Bridge",
+         {"river 1 | river 3 | field 0 10 31 | field 11 2 30 | hut 1 3: Lake Fish Fish",
+          {},
+          {"hut 1 3: Bridge | river 1 3: Fish | field 0 10 31 | field 11 2 30", {1, 0}}},
+         0,
+         {{0, Novice, 0, 9}, {0, Skilled, 0, 9}}},
+        {"Boat",
+         {"river 1 | field 0 10 11 2 3 | hut 1: Lake Fish Fish",
+          {},
+          {"hut 1 3: Lake Fish Boat | river 1 | river 3 | field 0 10 31 | field 11 2 30", {1, 0}}},
+         0,
+         {{0, Novice, 4.4F}}},
     };
 }
 
@@ -153,7 +168,10 @@ std::vector<Case> fieldCases() {
     const std::string herd = "field 0 1 2 3: Mammoth Mammoth";
     return {
         {"Animals", ownFieldThen("Mammoth Deer Tiger"), 0, {{0, Novice, 2}, {1, Novice, 0}, {1, Casual, -2}}},
-        {"LittleTrap", ownFieldThen("LittleTrap Mammoth"), 0, {{0, Casual, 2}, {0, Skilled, -0.5F}, {1, Casual, 8}}},
+        {"LittleTrap",
+         ownFieldThen("LittleTrap Mammoth"),
+         0,
+         {{0, Casual, 2}, {0, Skilled, -0.5F}, {1, Casual, 8}}},
         {"BigTrap", ownFieldThen("BigTrap Deer"), 0, {{0, Skilled, 10.4F}, {1, Casual, -10.4F}}},
         {"CampAndBonfire", ownFieldThen("Camp Notiger"), 0, {{0, Skilled, 14}, {1, Novice, -4}}},
         {"Joined", fieldsAtOneHole({1, 1}), 0, {{0, Casual, 0}, {0, Skilled, 2}, {1, Skilled, -2}}},
@@ -174,13 +192,14 @@ std::vector<Case> holeCases() {
          forestsAtOneHole(Card::noFigure, {forestEnd, spring}),
          holes,
          {{0, Skilled, 0.667F}, {0, Expert, 3.55F}}},
-        {"HindersFieldJoin", fieldsAtOneHole({1, 2}), holes, {{0, Skilled, 0}, {0, Expert, -4}, {1, Expert, 4}}},
+        {"HindersFieldJoin",
+         fieldsAtOneHole({1, 2}),
+         holes,
+         {{0, Skilled, 0}, {0, Expert, -4}, {1, Expert, 4}}},
     };
 }
 
-std::string nameOf(const testing::TestParamInfo<Case>& info) {
-    return info.param.name;
-}
+const testing::PrintToStringParamName nameOf;
 
 INSTANTIATE_TEST_SUITE_P(Forest, Advice, testing::ValuesIn(forestCases()), nameOf);
 INSTANTIATE_TEST_SUITE_P(Water, Advice, testing::ValuesIn(waterCases()), nameOf);

@@ -44,7 +44,7 @@ TEST(PlayerBot, AStrongPlayerTakesTheBestTrialAndAWeakOneAnyThatIsNearIt) {
         std::set<std::pair<float, float>> cells;
         for (int attempt = 0; attempt < 12; ++attempt) {
             table.handOver(level);
-            table.runUntil([] { return Base.Stages == Stage::CheckCard; });
+            table.runUntil([] { return !Base.testcomp; });
             const Vec3 place = BotTable::game().Newcard->position();
             cells.emplace(place.x, place.y);
         }
