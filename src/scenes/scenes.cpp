@@ -2,6 +2,8 @@
 
 #include "scenes/game_scene.h"
 #include "scenes/loading_scenes.h"
+#include "scenes/menu_scenes.h"
+#include "scenes/setup/setup_scene.h"
 
 namespace Tessavon {
 
@@ -9,7 +11,9 @@ void defineScenes(engine::Scenes& scenes) {
     scenes.define(firstScene, buildBootScene);
     scenes.define("LoadScene", buildLoadScene);
     scenes.define("Game", buildGameScene);
-    scenes.define("Menu", [] {}); // PENDING(ui): the menu
+    scenes.define("Menu", buildMenuScene);
+    scenes.define("NewGame", buildSetupScene);
+    scenes.define("Setting", buildSettingsScene);
 }
 
 } // namespace Tessavon

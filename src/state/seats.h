@@ -15,6 +15,8 @@ inline constexpr int noIcon = 10;
 inline constexpr int colorCount = 8;
 inline constexpr int noColor = 8;
 inline constexpr int computerLevelCount = 4;
+/// The most characters that a player can type as a name.
+inline constexpr int longestName = 16;
 
 /// The seat editor's cursor while it is closed.
 inline constexpr int noSelectedSeat = 7;

@@ -53,6 +53,7 @@ inline constexpr Color gold = Color::hex(0xFFC65C);
 inline constexpr Color ink = Color::hex(0x24160C);
 inline constexpr Color good = Color::hex(0x9BD36A);
 inline constexpr Color bad = Color::hex(0xFF8F78);
+inline constexpr Color unlit = cream.withAlpha(0.16F);
 inline constexpr Color scrim = Color::hex(0x0E0906, 0.66F);
 inline constexpr Color selection = gold.withAlpha(0.35F);
 
@@ -84,6 +85,9 @@ inline constexpr Look well{Color::hex(0x140D08, 0.5F), Color::hex(0x140D08, 0.4F
                            20, 2};
 /// A well that is chosen or in use.
 inline constexpr Look chosen{Color::hex(0x6B4A1E, 0.75F), Color::hex(0x4E3414, 0.75F), gold, 20, 3};
+/// A line around something, and a disc; both are made to be tinted.
+inline constexpr Look outline{Color::hex(0, 0), Color::hex(0, 0), cream.withAlpha(0.4F), 20, 2};
+inline constexpr Look disc = Look::flat(Color::white(), 0).round();
 /// Shows only under the mouse.
 inline constexpr Look ghost = Look::flat(Color::hex(0, 0), 20);
 inline constexpr Look button{Color::hex(0x74512F), Color::hex(0x54381F), Color::hex(0xA87E4C), 24, 3, 10};

@@ -1,0 +1,133 @@
+#include "menus/setup/new_game.h"
+
+#include "sound/sounds.h"
+#include "state/base.h"
+#include "state/setting_player.h"
+#include "widgets/fade_step.h"
+
+namespace Tessavon {
+namespace {
+
+/// Below this opacity the additions cannot be chosen.
+constexpr float choosableOpacity = 0.7F;
+constexpr float slowestFade = 2;
+
+template <class Windows>
+void showTicks(const Windows& windows, const ModeFlags& chosen) {
+    int index = 0;
+    for (const Ref<WindowGameMod>& window : windows)
+        window->showChosen(chosen[index++]);
+}
+
+} // namespace
+
+void NewGame::onFirstFrame() {
+    SettingPlayer.selectedIcon = noIcon;
+    SettingPlayer.selectedComp = false;
+    SettingPlayer.selectedPlayer = noSelectedSeat;
+    SettingPlayer.selectedColor = noColor;
+    SettingPlayer.selectedCompLvl = 0;
+    Base.online = false;
+    SettingPlayer.newGame = this;
+    SettingPlayer.LoadPlayer();
+    ResetGameMod(true);
+    ResetPlayer();
+    Base.continueonline = false;
+}
+
+void NewGame::onFrame() {
+    SetHightGameMod();
+    if (SettingPlayer.selectedPlayer == noSelectedSeat) {
+        refreshRows();
+    } else {
+        SaveBut->interactable = !Name->text().empty() && SettingPlayer.selectedColor != noColor &&
+                                SettingPlayer.selectedIcon != noIcon;
+    }
+    refreshStartButton();
+}
+
+void NewGame::SetGameMod(int mode) {
+    playClick();
+    for (int i = 0; i < modeFlagCount; ++i) {
+        if (i != mode && Base.gameMod[i]) {
+            setAlpha = 0;
+            Base.gameAddition = {};
+        }
+        Base.gameMod[i] = i == mode;
+    }
+    ResetGameMod(false);
+}
+
+void NewGame::SetAdditionCard(int addition) {
+    playClick();
+    Base.gameAddition[addition] = !Base.gameAddition[addition];
+    ResetGameMod(false);
+}
+
+void NewGame::SetOptions(int option) {
+    playClick();
+    Base.options[option] = !Base.options[option];
+    ResetGameMod(false);
+}
+
+void NewGame::SetHightGameMod() {
+    if (!CanvasNewGame[ModePage]->active()) return;
+    float& opacity = AddWindows->opacity;
+    opacity = fadeStep(opacity, setAlpha, slowestFade);
+    if (opacity < choosableOpacity) Base.gameAddition = {};
+    const bool fadedOut = setAlpha == 0 && opacity == 0;
+    if (fadedOut) setAlpha = 1;
+    ResetGameMod(fadedOut);
+}
+
+void NewGame::ResetGameMod(bool first) {
+    showTicks(GameMods, Base.gameMod);
+    showTicks(AdditionCards, Base.gameAddition);
+    showTicks(Options, Base.options);
+    if (first) arrangeAdditions();
+}
+
+void NewGame::arrangeAdditions() {
+    const auto& places = Base.gameMod[DeckMode::BothDecks] ? posXAddMod2 : posXAdd;
+    for (int i = 0; i < additionCount; ++i) {
+        Object& window = AdditionCards[i]->object();
+        const bool common = i >= firstCommonAddition;
+        if (common) window.get<ui::Element>().position.x = places[i - firstCommonAddition];
+        window.setActive(common || Base.gameMod[i]);
+    }
+}
+
+void NewGame::turnPage(Page from, Page to) {
+    CanvasNewGame[from]->setActive(false);
+    CanvasNewGame[to]->setActive(true);
+}
+
+void NewGame::NextNewGame() {
+    playClick();
+    turnPage(ModePage, SeatPage);
+}
+
+void NewGame::BackNewGame() {
+    playClick();
+    SettingPlayer.selectedPlayer == noSelectedSeat ? turnPage(SeatPage, ModePage) : closeEditor();
+}
+
+void NewGame::OpenCanvasViewCards(int tab) {
+    for (const Ref<Object>& page : CanvasNewGame)
+        if (page && page->switchedOn()) LastCanvas = page->setActive(false);
+    CanvasNewGame[CataloguePage]->setActive(true);
+    OpenViewCards(tab);
+}
+
+void NewGame::OpenViewCards([[maybe_unused]] int tab) {
+    playClick();
+    // PENDING(tables): catalogue->select(tab);
+}
+
+void NewGame::BackViewCards() {
+    playClick();
+    CanvasNewGame[CataloguePage]->setActive(false);
+    LastCanvas->setActive(true);
+}
+
+} // namespace Tessavon

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Tessavon {
+
+void buildMenuScene();
+void buildSettingsScene();
+
+} // namespace Tessavon

@@ -1,0 +1,92 @@
+#include "localization/languages.h"
+#include "state/setting_player.h"
+#include "state/settings.h"
+#include "support/game_driver.h"
+#include "support/screen_checks.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+namespace Tessavon {
+namespace {
+
+using support::GameDriver;
+
+struct Screen {
+    std::string name;
+    /// Leads there from the menu.
+    std::function<void(GameDriver&)> reach;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.name;
+}
+
+/// Each tap is given time for what it sets in motion.
+auto taps(std::vector<std::string> controls) {
+    return [controls = std::move(controls)](GameDriver& game) {
+        for (const std::string& control : controls) {
+            game.tap(control);
+            game.runSeconds(1.5);
+        }
+    };
+}
+
+void firstStart(GameDriver& game) {
+    Settings.FirstStart = true;
+    Settings.SaveSettings();
+    game.open("Menu");
+}
+
+void updateNotice(GameDriver& game) {
+    Settings.UpdateGame = true;
+    game.runSeconds(1);
+}
+
+void fullTable(GameDriver& game) {
+    taps({"NewGame", "Next", "RandomFirst", "Seat2", "Save", "Seat3", "Save", "Seat4", "Save", "Seat5"})(
+        game);
+    game.fillIn("Editor/Name", std::string(100, 'W'));
+    game.tap("Save");
+}
+
+const std::vector<Screen> screens = {
+    {"FirstStart", firstStart},
+    {"Menu", updateNotice},
+    {"Settings", taps({"Settings"})},
+    {"Modes", taps({"NewGame", "Addition3"})},
+    {"SecondMode", taps({"NewGame", "Mode1", "Option1"})},
+    {"ThirdMode", taps({"NewGame", "Mode2"})},
+    {"Seats", taps({"NewGame", "Next", "Seat0/Delete"})},
+    {"FullTable", fullTable},
+    {"SeatEditor", taps({"NewGame", "Next", "Seat2"})},
+    {"Loading", [](GameDriver& game) { game.open("LoadScene"); }},
+};
+
+class Layout : public testing::TestWithParam<Screen> {};
+
+// With SCREENSHOTS set to a folder, a picture of each layout is left there.
+TEST_P(Layout, NothingIsCutOffInAnyLanguageOrShape) {
+    GameDriver game;
+    game.openMenu();
+    for (int language = 0; language < std::ssize(languageNames); ++language) {
+        SettingsState::setLang(language);
+        Settings.SaveSettings();
+        game.resize({1920, 1080});
+        game.open("Menu");
+        GetParam().reach(game);
+        for (const platform::PixelSize size : {platform::PixelSize{1024, 768}, {1920, 1080}, {2520, 1080}}) {
+            game.resize(size);
+            const std::string title =
+                fmt::format("{}-{}-{}", GetParam().name, languageTags[language], size.width);
+            EXPECT_THAT(support::layoutFaults(), testing::IsEmpty()) << title;
+            if (const char* folder = std::getenv("SCREENSHOTS"))
+                GameDriver::screenshot(platform::Path(folder) / (title + ".png"));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Layout, testing::ValuesIn(screens), testing::PrintToStringParamName());
+
+} // namespace
+} // namespace Tessavon
