@@ -34,7 +34,7 @@ private:
     void writeObject(ObjectId id, const T& record) {
         static const ClassInfo info = classOf<T>();
         out_.beginObject(id, info);
-        T::members(record, [this](std::string_view, const auto& field) { writeValue(field); });
+        T::members(record, [this](std::string_view, const auto& field) { this->writeValue(field); });
     }
 
     template <class T>

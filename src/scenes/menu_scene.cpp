@@ -5,6 +5,8 @@
 #include "menus/menu_labels.h"
 #include "menus/setting.h"
 #include "scenes/menu_scenes.h"
+#include "services/game_service/google_play_interface.h"
+#include "services/rating/rate_game.h"
 #include "sound/sounds.h"
 
 namespace Tessavon {
@@ -13,6 +15,8 @@ namespace {
 constexpr float mainButtonHeight = 116;
 /// How far the logo stands to the left of the middle, and the buttons to its right.
 constexpr float halfSpread = 440;
+/// Keeps the game service's buttons below the logo, also when all of them show.
+constexpr float servicePanelScale = 0.8F;
 
 void addMainButtons(ui::Element& canvas, Menu& menu) {
     ui::Element& sheet = ui::panel(canvas, "But0").at(anchor::centre, {halfSpread, 0}).width(640);
@@ -25,14 +29,18 @@ void addMainButtons(ui::Element& canvas, Menu& menu) {
     textButton(sheet, "Online", "Menu.Online", Buttons::ButLobby, theme::button, "online");
     divider(sheet);
     textButton(sheet, "Rules", "Menu.Rules", Buttons::ButHepl, theme::button, "rules");
-    textButton(sheet, "Statistics", "Menu.Statistics", Menu::ButStatistics, theme::button, "statistics");
     textButton(sheet, "Settings", "Menu.Settings", Buttons::ButSetting, theme::button, "settings");
 }
 
 void addCornerButtons(ui::Element& canvas, Menu& menu) {
     ui::Element& corners = canvas.child("But1").inset(theme::margin).bind(menu.But1);
     iconButton(corners, "Exit", "exit", Buttons::ButExit).at(anchor::topRight);
-    // PENDING(state): addGameServicePanel(corners, ...) at the top left.
+    ui::Element& service = addGameServicePanel(corners, {.signIn = Menu::Authenticate,
+                                                         .signOut = Menu::SignOut,
+                                                         .achievements = Menu::ShowAchievementsUI,
+                                                         .leaderboard = Menu::ShowLeaderboardUI,
+                                                         .statistics = Menu::ButStatistics});
+    service.at(anchor::bottomLeft).object().setLocalScale(Vec3(servicePanelScale));
 }
 
 void addLanguagePanel(ui::Element& canvas, Menu& menu) {
@@ -45,7 +53,7 @@ void addLanguagePanel(ui::Element& canvas, Menu& menu) {
 void addLabels(ui::Element& canvas) {
     ui::text(canvas, {}, theme::body.sized(28).outlined())
         .named("Version")
-        .at(anchor::bottomLeft, {theme::margin, 24})
+        .at(anchor::topLeft, {theme::margin, -24})
         .with<Version>();
     label(canvas, "Menu.Update", theme::body.bold().colored(theme::gold).outlined())
         .named("Update")
@@ -60,12 +68,12 @@ void buildMenuScene() {
     auto& menu = engine::world().objects.create("Menu").add<Menu>();
     ui::Element& canvas = ui::canvas("MenuScreen");
     backdrop(canvas);
-    logo(canvas).at(anchor::centre, {-halfSpread, 110});
+    logo(canvas).at(anchor::centre, {-halfSpread, 175});
     addMainButtons(canvas, menu);
     addCornerButtons(canvas, menu);
     addLanguagePanel(canvas, menu);
     addLabels(canvas);
-    canvas.child("Rate").hidden().bind(menu.Rate); // PENDING(state): addRatePanel(canvas)
+    addRatePanel(canvas).hidden().bind(menu.Rate);
 }
 
 } // namespace Tessavon

@@ -51,7 +51,7 @@ TEST(Reader, SkipsUnknownPrimitivesOfEveryTypeBareBoxedAndInArrays) {
         {6, zeros(8)},  {7, zeros(2)},  {8, zeros(4)},  {9, zeros(8)},  {10, zeros(1)}, {11, zeros(4)},
         {12, zeros(8)}, {13, zeros(8)}, {14, zeros(2)}, {15, zeros(4)}, {16, zeros(8)}};
     for (const auto& [type, value] : primitives) {
-        const Bytes array = codes({15}) + ints({10, 2}) + codes({type}) + value + value;
+        const Bytes array = codes({15}) + ints({10, 2}) + codes({type}) + (value + value);
         for (const Bytes& bytes : {sampleWith({"bare", 0, codes({type}), value}),
                                    sampleWith(objectMember("boxed", codes({8, type}) + value)),
                                    sampleWith({"array", 7, codes({type}), reference(10)}, array)})

@@ -1,7 +1,11 @@
 #include "localization/languages.h"
+#include "services/game_service/google_play_init.h"
+#include "state/base.h"
 #include "state/setting_player.h"
 #include "state/settings.h"
+#include "state/statistics.h"
 #include "support/game_driver.h"
+#include "support/remote_settings.h"
 #include "support/screen_checks.h"
 
 #include <fmt/format.h>
@@ -50,9 +54,35 @@ void fullTable(GameDriver& game) {
     game.tap("Save");
 }
 
+/// Signs in, reports a best rating unless it is 0, and taps the controls.
+auto signedIn(int rating, std::vector<std::string> controls = {}) {
+    return [rating, then = taps(std::move(controls))](GameDriver& game) {
+        GooglePlayInit& service = GooglePlayInit::Instance();
+        service.Authenticate(false);
+        game.runSeconds(2);
+        Statistics.RatingMax = rating;
+        if (rating != 0) service.ReportScore(rating, 0);
+        service.AddProgress();
+        then(game);
+    };
+}
+
+void ratingPrompt(GameDriver& game) {
+    support::setRemoteNumber("countGameReview", "1");
+    StatisticsState{.NumberGamesRate = 2}.SaveStatistics();
+    Base.NumberGamesNow = 1;
+    game.open("Menu");
+    EXPECT_TRUE(game.shown("Star5"));
+}
+
 const std::vector<Screen> screens = {
     {"FirstStart", firstStart},
     {"Menu", updateNotice},
+    {"SignedIn", signedIn(0)},
+    {"NoScore", signedIn(0, {"Leaderboard"})},
+    {"Leaderboard", signedIn(1480, {"Leaderboard"})},
+    {"Achievements", signedIn(1480, {"Achievements"})},
+    {"RatingPrompt", ratingPrompt},
     {"Settings", taps({"Settings"})},
     {"Modes", taps({"NewGame", "Addition3"})},
     {"SecondMode", taps({"NewGame", "Mode1", "Option1"})},

@@ -56,7 +56,7 @@ ui::Element& addGameServicePanel(ui::Element& parent, const GameServiceActions& 
     rowButton(rows, "Achievements", "Service.Achievements", "trophy", actions.achievements, achievementsY)
         .with<ui::Group>(0)
         .bind(panel.ButArchievement);
-    rowButton(rows, "Statistics", "Service.Statistics", "statistics", actions.statistics, leaderboardY)
+    rowButton(rows, "Statistics", "Menu.Statistics", "statistics", actions.statistics, leaderboardY)
         .bind(panel.ButStatistics);
     return root;
 }
