@@ -81,6 +81,17 @@ TEST(Laying, ALimitedTableEndsAtItsEdge) {
     EXPECT_TRUE(FreeCell::find({1, 3, 0})->comformity);
 }
 
+TEST(Laying, ACellThatNoCardLeftCanFillIsMarked) {
+    GameTable table({.start = grove, .general = {grove, meadow}, .options = {RuleOption::MarkDeadCells}});
+    const auto shown = [](const FreeCell& cell) { return cell.object().get<engine::SpriteRenderer>().color.a > 0; };
+    const auto dead = [&](const FreeCell& cell) { return shown(cell) && !cell.comformity; };
+    table.runSeconds(1);
+    EXPECT_THAT(cellsThat(dead), IsEmpty());
+    table.play({{1, 0}});
+    table.runSeconds(1);
+    EXPECT_THAT(cellsThat(dead), UnorderedElementsAre("FreeCell(0,1)", "FreeCell(1,1)"));
+}
+
 TEST(Figures, AChoiceCanBeMovedDroppedAndCancelled) {
     GameTable table({.start = meadow, .general = {"river 1 | field 0 10 11 2 3 | hut 1: Lake"}});
     const auto supplies = [] { return std::array{Base.FreeGamer[0], Base.FreeHut[0], Base.GamerField[0]}; };

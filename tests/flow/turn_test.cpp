@@ -163,6 +163,36 @@ TEST(Pause, TakesBackAnUnconfirmedMoveWithoutATrace) {
     EXPECT_EQ(Base.logs, "\nPause true \nPause false \n");
 }
 
+TEST(Interstitial, IsDueOnlyAtEveryFifthCardAfterTheFirstSeven) {
+    GameTable table({.start = meadow, .general = std::vector(17, meadow)});
+    std::vector<int> dueAt;
+    for (int x = 1; !GameTable::over(); ++x) {
+        Base.timeGame = 100;
+        table.play({{x, 0}});
+        if (Base.timeGame < 100) dueAt.push_back(Base.totalCard);
+    }
+    EXPECT_THAT(dueAt, testing::ElementsAre(5));
+}
+
+TEST(FinishedBoard, PicksOutWhatTheChosenSeatHasWon) {
+    GameTable table({.start = "forest 1 3 | field 0: Deer | field 2", .general = {meadow, meadow + ": LittleTrap"}});
+    table.play({{0, 1}, 0});
+    table.play({{0, -1}});
+    const auto look = [&](int seat) {
+        game().LookPlayer(seat);
+        table.runSeconds(2);
+        std::vector<bool> lit;
+        for (const int card : {1, 2})
+            lit.push_back(GameTable::area(card, 0).SpriteCollider[0]->renderer->color == Color::white());
+        lit.push_back(GameTable::area(1, 0).gamer[0]->standing());
+        return lit;
+    };
+    // The first seat's field, the second's trap, and the first seat's hunter.
+    EXPECT_THAT(look(0), testing::ElementsAre(true, false, true));
+    EXPECT_THAT(look(1), testing::ElementsAre(false, true, false));
+    EXPECT_THAT(look(1), testing::ElementsAre(true, true, false));
+}
+
 TEST(SelfCheck, RepairsTheFreeCells) {
     GameTable table({.start = meadow, .general = {"forest 0 | field 1 2 3", meadow}});
     table.play({{1, 0}, Card::noFigure, 3});

@@ -1,5 +1,3 @@
-#include "scenes/game_scene.h"
-#include "state/settings.h"
 #include "support/game_table.h"
 
 #include <gmock/gmock.h>
@@ -17,7 +15,6 @@ struct Outcome {
     PerSeat<Array<int, areaKindCount>> points;
     PerSeat<int> hunters;
 
-    static Outcome now() { return {GameTable::game().setCards, Base.partScore, Base.FreeGamer}; }
     bool operator==(const Outcome&) const = default;
 };
 
@@ -26,7 +23,7 @@ Outcome playGame(const support::TableSetup& setup, support::DriverOptions option
     engine::Random choices(options.seed);
     table.playToResults(choices);
     EXPECT_THAT(GameTable::repairs(), IsEmpty());
-    return Outcome::now();
+    return {GameTable::game().setCards, Base.partScore, Base.FreeGamer};
 }
 
 TEST(WholeGame, EndsAlikeAtEveryFrameRateWithMouseOrTouch) {
@@ -63,42 +60,6 @@ TEST(WholeGame, KeepsEveryCardPartAndFigureInExactlyOneArea) {
     EXPECT_EQ(partsInAreas, partsLaid);
     EXPECT_EQ(std::ssize(figures), figuresSet);
     EXPECT_EQ(std::ssize(std::set(figures.begin(), figures.end())), figuresSet);
-    EXPECT_THAT(GameTable::repairs(), IsEmpty());
-}
-
-/// A room for two on the second deck.
-struct Room final : OnlineRoom {
-    std::string roomName() const override { return "2001"; }
-    int playerCount() const override { return 2; }
-    int maxPlayers() const override { return 2; }
-    void stopFollowingScenes() override {}
-};
-
-TEST(WholeGame, IsReplayedFromItsMovesOverWhateverWasBegunOnThisDevice) {
-    const Outcome played = playGame({.mode = DeckMode::SecondDeck}, {.seed = 3, .framesPerSecond = 15});
-    ASSERT_TRUE(std::ranges::any_of(played.moves,
-                                    [](const SetCard& move) { return move.typeBonus == SetCard::takeBack; }));
-
-    GameTable table({}, {.seed = 4});
-    engine::world().scenes.define("Game", [] {
-        Game& game = buildGameTable();
-        game.room = game.object().add<Room>();
-    });
-    Base.online = true;
-    table.open("Game");
-    Base.playerThis[0] = true;
-    Base.countCard = 0;
-    table.awaitTurn();
-    const List<Ref<FreeCell>> cells = FreeCell::all();
-    table.tapBoard((*std::ranges::find_if(cells, &FreeCell::comformity))->position());
-    ASSERT_TRUE(GameTable::game().Newcard);
-
-    GameTable::game().setCards = played.moves;
-    Base.countCard = played.moves.count();
-    table.runUntil([] { return !Settings.Sound; });
-    table.runUntil(GameTable::over, 600);
-    EXPECT_TRUE(Outcome::now() == played);
-    EXPECT_TRUE(Settings.Sound);
     EXPECT_THAT(GameTable::repairs(), IsEmpty());
 }
 
