@@ -48,13 +48,15 @@ void Game::NextCard() {
 
 void Game::NewCards() {
     const bool wasBonus = bonusCardDrawn();
-    if (!destroycardnofreecell) removeFromDeck(Base.SelectCard);
-
-    // A card that fitted nowhere is replaced by one of its kind. A bonus card never earns another.
-    const bool drawsAgain =
-        destroycardnofreecell ? NewCards(wasBonus) : Base.AdditionalCard && !wasBonus && NewCards(true);
-    if (!drawsAgain) drawForNextSeat();
-
+    if (destroycardnofreecell) {
+        // A card that fitted nowhere is replaced by one of its kind.
+        if (!NewCards(wasBonus)) drawForNextSeat();
+    } else {
+        removeFromDeck(Base.SelectCard);
+        // A bonus card never earns another.
+        const bool bonusOwed = Base.AdditionalCard && !wasBonus;
+        if (!bonusOwed || !NewCards(true)) drawForNextSeat();
+    }
     Base.Stages = deckUsedUp() ? Stage::FinalScoring : Stage::StartTurn;
     NewCardsTest();
 }
