@@ -83,7 +83,9 @@ TEST(Laying, ALimitedTableEndsAtItsEdge) {
 
 TEST(Laying, ACellThatNoCardLeftCanFillIsMarked) {
     GameTable table({.start = grove, .general = {grove, meadow}, .options = {RuleOption::MarkDeadCells}});
-    const auto shown = [](const FreeCell& cell) { return cell.object().get<engine::SpriteRenderer>().color.a > 0; };
+    const auto shown = [](const FreeCell& cell) {
+        return cell.object().get<engine::SpriteRenderer>().color.a > 0;
+    };
     const auto dead = [&](const FreeCell& cell) { return shown(cell) && !cell.comformity; };
     table.runSeconds(1);
     EXPECT_THAT(cellsThat(dead), IsEmpty());

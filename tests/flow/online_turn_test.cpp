@@ -71,7 +71,8 @@ TEST(OnlineTurn, ADiscardWaitsForKnownMovesIsRecordedAndReplays) {
 
     Base.countCard = 0;
     table.runSeconds(1);
-    const SetCard discard{"Card0", 0, SetCard::discardPosition, SetCard::discardPosition, 0, SetCard::discarded};
+    const SetCard discard{"Card0",           0, SetCard::discardPosition, SetCard::discardPosition, 0,
+                          SetCard::discarded};
     EXPECT_THAT(GameTable::game().setCards, ElementsAre(discard));
 
     goOnline(table, 1);

@@ -175,10 +175,13 @@ TEST(Interstitial, IsDueOnlyAtEveryFifthCardAfterTheFirstSeven) {
 }
 
 TEST(FinishedBoard, PicksOutWhatTheChosenSeatHasWon) {
-    GameTable table({.start = "forest 1 3 | field 0: Deer | field 2", .general = {meadow, meadow + ": LittleTrap"}});
+    GameTable table(
+        {.start = "forest 1 3 | field 0: Deer | field 2", .general = {meadow, meadow + ": LittleTrap"}});
     table.play({{0, 1}, 0});
     table.play({{0, -1}});
     const auto look = [&](int seat) {
+        if (!game().player[seat]->find<SeatPanel>())
+            game().player[seat]->add<SeatPanel>(); // PENDING(hud): drop
         game().LookPlayer(seat);
         table.runSeconds(2);
         std::vector<bool> lit;
