@@ -2,6 +2,7 @@
 
 #include "engine/world.h"
 #include "flow/game.h"
+#include "menus/help/help.h"
 #include "menus/menu.h"
 #include "menus/setting.h"
 #include "services/multiplayer.h"
@@ -160,6 +161,8 @@ void Buttons::ButSetLangStart(int language) {
     Menu::SetLang(language);
 }
 
-// PENDING(tables): void Buttons::ButPage(int step) { clickFor<Help>("Help").ButPage(step); }
+void Buttons::ButPage(int step) {
+    clickFor<Help>("Help").ButPage(step);
+}
 
 } // namespace Tessavon

@@ -14,6 +14,8 @@ void defineScenes(engine::Scenes& scenes) {
     scenes.define("Menu", buildMenuScene);
     scenes.define("NewGame", buildSetupScene);
     scenes.define("Setting", buildSettingsScene);
+    scenes.define("Help", buildHelpScene);
+    scenes.define("Statistics", buildStatisticsScene);
 }
 
 } // namespace Tessavon

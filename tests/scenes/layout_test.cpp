@@ -1,6 +1,7 @@
 #include "localization/languages.h"
 #include "services/game_service/google_play_init.h"
 #include "state/base.h"
+#include "menus/help/rule_pages.h"
 #include "state/setting_player.h"
 #include "state/settings.h"
 #include "state/statistics.h"
@@ -27,11 +28,11 @@ void PrintTo(const Screen& screen, std::ostream* out) {
 }
 
 /// Each tap is given time for what it sets in motion.
-auto taps(std::vector<std::string> controls) {
-    return [controls = std::move(controls)](GameDriver& game) {
+auto taps(std::vector<std::string> controls, double seconds = 1.5) {
+    return [controls = std::move(controls), seconds](GameDriver& game) {
         for (const std::string& control : controls) {
             game.tap(control);
-            game.runSeconds(1.5);
+            game.runSeconds(seconds);
         }
     };
 }
@@ -75,6 +76,13 @@ void ratingPrompt(GameDriver& game) {
     EXPECT_TRUE(game.shown("Star5"));
 }
 
+void statistics(GameDriver& game) {
+    Statistics.NumberGames = {14, 9, 23, 41, 1288, 0, 317};
+    Statistics.WinGames = {14, 9, 19, 27, 544, 0, 151};
+    Statistics.SaveStatistics();
+    taps({"Statistics"})(game);
+}
+
 const std::vector<Screen> screens = {
     {"FirstStart", firstStart},
     {"Menu", updateNotice},
@@ -91,7 +99,22 @@ const std::vector<Screen> screens = {
     {"FullTable", fullTable},
     {"SeatEditor", taps({"NewGame", "Next", "Seat2"})},
     {"Loading", [](GameDriver& game) { game.open("LoadScene"); }},
+    {"Statistics", statistics},
+    {"StartCards", taps({"NewGame", "Next", "Cards"})},
+    {"GeneralCards", taps({"NewGame", "ViewAddition3"})},
+    {"Features", taps({"NewGame", "Next", "Cards", "Tabs/Tab3"})},
 };
+
+std::vector<Screen> pagesOfTheRules() {
+    std::vector<Screen> pages;
+    for (std::size_t page = 0; page < rulePages().size() + featurePages().size(); ++page) {
+        // The second mode has the longest texts.
+        std::vector<std::string> controls = {"Rules", "Modes/Tab1"};
+        controls.insert(controls.end(), page, "Next");
+        pages.push_back({"Rules" + std::to_string(page), taps(controls, 0.1)});
+    }
+    return pages;
+}
 
 class Layout : public testing::TestWithParam<Screen> {};
 
@@ -117,6 +140,7 @@ TEST_P(Layout, NothingIsCutOffInAnyLanguageOrShape) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Layout, testing::ValuesIn(screens), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Rules, Layout, testing::ValuesIn(pagesOfTheRules()), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace Tessavon

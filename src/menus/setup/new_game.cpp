@@ -1,5 +1,6 @@
 #include "menus/setup/new_game.h"
 
+#include "menus/catalogue/view_cards.h"
 #include "sound/sounds.h"
 #include "state/base.h"
 #include "state/setting_player.h"
@@ -119,9 +120,9 @@ void NewGame::OpenCanvasViewCards(int tab) {
     OpenViewCards(tab);
 }
 
-void NewGame::OpenViewCards([[maybe_unused]] int tab) {
+void NewGame::OpenViewCards(int tab) {
     playClick();
-    // PENDING(tables): catalogue->select(tab);
+    catalogue->select(tab);
 }
 
 void NewGame::BackViewCards() {

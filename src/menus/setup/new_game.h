@@ -9,6 +9,8 @@
 
 namespace Tessavon {
 
+class ViewCards;
+
 /// The set-up of a game on one device. The choices live in `Base` and `SettingPlayer`; the screen begins
 /// with the stored ones, and only the start button stores them.
 class NewGame final : public Component {
@@ -25,6 +27,7 @@ public:
 
     /// By `Page`; the other entries are absent.
     Array<Ref<Object>, PageCount> CanvasNewGame;
+    Ref<ViewCards> catalogue;
 
     // The first page.
     Array<Ref<WindowGameMod>, modeCount> GameMods;

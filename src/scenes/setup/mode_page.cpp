@@ -1,6 +1,7 @@
 #include "cards/card_sets.h"
 #include "cards/card_sprite.h"
 #include "menus/buttons.h"
+#include "menus/catalogue/view_cards.h"
 #include "menus/setup/new_game.h"
 #include "scenes/setup/setup_scene.h"
 
@@ -18,7 +19,6 @@ const Vec2 optionSize{(shelfWidth - windowGap) / 2, 136};
 constexpr float additionOrigin = 889;
 constexpr float ownAdditionPlace = -525;
 constexpr float pictureSize = 92;
-constexpr int generalCardsTab = 1;
 constexpr std::array modeNames{"Set.base", "Set.second", "Set.both"};
 constexpr auto noteStyle = theme::note.sized(26);
 
@@ -32,6 +32,12 @@ Pictures modePictures(int mode) {
     if (mode == 0) return {start(CardSetId::Base), bonus(CardSetId::Base)};
     if (mode == 1) return {start(CardSetId::Second), bonus(CardSetId::Second)};
     return {start(CardSetId::Base), bonus(CardSetId::Base), start(CardSetId::Second)};
+}
+
+List<CardSetId> modeSets(int mode) {
+    if (mode == 0) return {CardSetId::Base};
+    if (mode == 1) return {CardSetId::Second};
+    return {CardSetId::Base, CardSetId::Second};
 }
 
 Pictures additionPictures(int addition) {
@@ -67,7 +73,7 @@ void addWords(ui::Element& parent, const std::string& name, std::string titleKey
 }
 
 /// Fills the window of a set of cards, and adds the button that opens the catalogue.
-void describeCards(ui::Element& element, std::string titleKey, const Pictures& pictures, NewGame& newGame) {
+void describeCards(ui::Element& element, std::string titleKey, const Pictures& pictures, const List<CardSetId>& sets, NewGame& newGame) {
     auto& parts = element.get<WindowGameMod>();
     const std::string& name = element.object().name();
     ui::Element& top =
@@ -81,7 +87,9 @@ void describeCards(ui::Element& element, std::string titleKey, const Pictures& p
 
     auto& shelfElement = element.object().parent()->get<ui::Element>();
     ui::Element& eye = iconButton(shelfElement, "View" + name, "eye",
-                                  [&newGame] { newGame.OpenCanvasViewCards(generalCardsTab); });
+                                  [&newGame, sets] {
+newGame.catalogue->showSets(sets);
+newGame.OpenCanvasViewCards(ViewCards::GeneralTab); });
     eye.at({0.1F, 1.2F}).span(element.anchorMin, element.anchorMax).size(62).hidden().bind(parts.buttom);
 }
 
@@ -94,7 +102,7 @@ void addModes(ui::Element& sheet, NewGame& newGame) {
     for (int i = 0; i < NewGame::modeCount; ++i) {
         auto& element = window(modes, numbered("Mode", i), modeSize, rightEdge(i, modeSize),
                                [&newGame, i] { newGame.SetGameMod(i); });
-        describeCards(element.bind(newGame.GameMods[i]), modeNames.at(i), modePictures(i), newGame);
+        describeCards(element.bind(newGame.GameMods[i]), modeNames.at(i), modePictures(i), modeSets(i), newGame);
     }
 }
 
@@ -106,7 +114,7 @@ void addAdditions(ui::Element& sheet, NewGame& newGame) {
         auto& element = window(additions, numbered("Addition", i), additionSize, ownAdditionPlace,
                                [&newGame, i] { newGame.SetAdditionCard(i); });
         describeCards(element.bind(newGame.AdditionCards[i]), numbered("Set.addition", i),
-                      additionPictures(i), newGame);
+                      additionPictures(i), {additionSet(i)}, newGame);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/art.h"
 #include "menus/buttons.h"
+#include "menus/catalogue/view_cards.h"
 #include "menus/setup/new_game.h"
 #include "scenes/setup/setup_scene.h"
 
@@ -26,9 +27,11 @@ void addStart(ui::Element& parent, NewGame& newGame) {
     toggleRow(sheet, "RandomFirst", "dice", "NewGame.RandomFirst", "NewGame.RandomFirst.Note",
               Buttons::ButSelectedRandomPlay)
         .bind(newGame.IconGamerPlay);
-    textButton(
-        sheet, "Cards", "NewGame.Cards", [&newGame] { newGame.OpenCanvasViewCards(0); }, theme::button,
-        "cards");
+    const auto openCatalogue = [&newGame] {
+        newGame.catalogue->showAllSets();
+        newGame.OpenCanvasViewCards(ViewCards::StartTab);
+    };
+    textButton(sheet, "Cards", "NewGame.Cards", openCatalogue, theme::button, "cards");
 
     ui::Element& start =
         textButton(sheet, "Start", "NewGame.Start", Buttons::ButStartGame, theme::primaryButton, "play");

@@ -3,6 +3,7 @@
 #include "engine/world.h"
 #include "menus/back.h"
 #include "menus/buttons.h"
+#include "menus/catalogue/card_catalogue.h"
 #include "menus/setup/new_game.h"
 
 namespace Tessavon {
@@ -14,10 +15,9 @@ void buildSetupScene() {
     controller.add<Back>();
     addModePage(newGame).bind(newGame.CanvasNewGame[NewGame::ModePage]);
     addSeatPage(newGame).hidden().bind(newGame.CanvasNewGame[NewGame::SeatPage]);
-    // PENDING(tables): the catalogue's page goes into this frame.
-    screenFrame("Catalogue", "NewGame.Cards", [&newGame] { newGame.BackViewCards(); })
-        .canvas.hidden()
-        .bind(newGame.CanvasNewGame[NewGame::CataloguePage]);
+    const ScreenFrame frame = screenFrame("CataloguePage", "NewGame.Cards", [&newGame] { newGame.BackViewCards(); });
+    newGame.catalogue = addCardCatalogue(frame.content, [&newGame](int tab) { newGame.OpenViewCards(tab); });
+    frame.canvas.hidden().bind(newGame.CanvasNewGame[NewGame::CataloguePage]);
 }
 
 } // namespace Tessavon
