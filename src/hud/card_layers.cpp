@@ -30,7 +30,9 @@ void fillSlot(engine::ui::Image& slot, const Sprite& sprite, Vec2 position, floa
     const engine::Rect bounds = sprite->bounds();
     const Vec2 size = bounds.size() * cardWidth;
     slot.sprite = sprite;
-    slot.element().at(engine::ui::anchor::centre, (position + bounds.centre()) * cardWidth).size(size.x, size.y);
+    slot.element()
+        .at(engine::ui::anchor::centre, (position + bounds.centre()) * cardWidth)
+        .size(size.x, size.y);
     slot.object().setActive(true);
 }
 
@@ -43,7 +45,8 @@ CardSlots addCardSlots(engine::ui::Element& parent) {
     return slots;
 }
 
-void showCard(const CardTemplate& card, const CardSlots& slots, float width, int quarterTurns, const std::function<Color(int)>& tintOf) {
+void showCard(const CardTemplate& card, const CardSlots& slots, float width, int quarterTurns,
+              const std::function<Color(int)>& tintOf) {
     int next = 0;
     for (const SortingSprite& layer : layersOf(card, quarterTurns)) {
         for (int index = 0; index < layer.sprites.count(); ++index, ++next) {

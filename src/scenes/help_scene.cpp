@@ -1,14 +1,14 @@
-#include "scenes/menu_scenes.h"
 #include "cards/card_sprite.h"
 #include "engine/world.h"
 #include "flow/live_rule_numbers.h"
 #include "localization/translation.h"
+#include "menus/back.h"
 #include "menus/buttons.h"
 #include "menus/catalogue/feature_guide.h"
 #include "menus/help/help.h"
 #include "menus/help/rule_pages.h"
+#include "scenes/menu_scenes.h"
 #include "widgets/tab_row.h"
-#include "menus/back.h"
 
 namespace Tessavon {
 namespace {
@@ -32,7 +32,8 @@ void addParagraph(ui::Element& parent, const RulePage::Paragraph& paragraph) {
 
 void addRulePage(ui::Element& pages, Help& help, const RulePage& rule) {
     ui::Element& page = addPage(pages, help).row(theme::margin, ui::Align::Start, ui::Align::Stretch);
-    ui::Element& example = ui::plate(page, "Example").width(exampleRoom.x + 2 * theme::gap).pad(theme::gap, 0);
+    ui::Element& example =
+        ui::plate(page, "Example").width(exampleRoom.x + 2 * theme::gap).pad(theme::gap, 0);
     example.column(theme::gap, ui::Align::Centre, ui::Align::Centre).bind(help.PageSprite.emplace_back());
     addExampleBoard(example, rule.example, exampleRoom);
     label(example, rule.caption, theme::paragraph.sized(30).colored(theme::gold).centred());
@@ -65,7 +66,9 @@ void addFeaturePage(ui::Element& pages, Help& help, const FeaturePage& group) {
 void addDots(ui::Element& sheet, Help& help) {
     ui::Element& dots = sheet.child("Dots").at(anchor::bottom, {0, 20}).row(16);
     for (int page = 0; page < help.PageUI.count(); ++page) {
-        ui::plate(dots, "Dot", ui::Look::flat(Color::white(), 0).round()).size(18).bind(help.Points.emplace_back());
+        ui::plate(dots, "Dot", ui::Look::flat(Color::white(), 0).round())
+            .size(18)
+            .bind(help.Points.emplace_back());
         help.Points.back()->color = Help::otherDot;
     }
 }
@@ -88,8 +91,12 @@ Ref<ui::Graphic> addArrow(ui::Element& parent, std::string name, const char* ico
 
 void addFooter(ui::Element& book, Help& help) {
     ui::Element& footer = book.child("Footer").row(theme::gap).pad(theme::buttonHeight + theme::gap, 0);
-    tabRow(footer, "Modes", {"Set.base", "Set.second", "Set.both"}, [&help](int mode) { help.SetGameMod(mode); }, help.ButtonGameMod).grow();
-    textButton(footer, "Tutorial", "Help.Tutorial", Help::StartHelpGame, theme::primaryButton, "play").width(540);
+    tabRow(
+        footer, "Modes", {"Set.base", "Set.second", "Set.both"}, [&help](int mode) { help.SetGameMod(mode); },
+        help.ButtonGameMod)
+        .grow();
+    textButton(footer, "Tutorial", "Help.Tutorial", Help::StartHelpGame, theme::primaryButton, "play")
+        .width(540);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
-#include "scenes/menu_scenes.h"
 #include "engine/art.h"
 #include "engine/world.h"
-#include "menus/statistics/parameter_statistics.h"
-#include "state/seats.h"
 #include "menus/back.h"
+#include "menus/statistics/parameter_statistics.h"
+#include "scenes/menu_scenes.h"
+#include "state/seats.h"
 
 namespace Tessavon {
 namespace {
@@ -18,10 +18,12 @@ constexpr ui::TextStyle numberText = theme::body.bold().centred();
 constexpr ui::TextStyle headText = theme::body.sized(28).colored(theme::muted).centred();
 
 /// The shades of each category in the ring.
-constexpr PerCategory<Color> winColors{Color::hex(0xB9C9B0), Color::hex(0xD3EB8A), Color::hex(0x9BD36A), Color::hex(0x5FAE4B),
-                                       Color::hex(0x2F8443), Color::hex(0x2F8443), Color::hex(0x45B8A4)};
-constexpr PerCategory<Color> defeatColors{Color::hex(0xCDB5AE), Color::hex(0xFFC59A), Color::hex(0xFF9670), Color::hex(0xE5604A),
-                                          Color::hex(0xB5362F), Color::hex(0xB5362F), Color::hex(0xB9588C)};
+constexpr PerCategory<Color> winColors{Color::hex(0xB9C9B0), Color::hex(0xD3EB8A), Color::hex(0x9BD36A),
+                                       Color::hex(0x5FAE4B), Color::hex(0x2F8443), Color::hex(0x2F8443),
+                                       Color::hex(0x45B8A4)};
+constexpr PerCategory<Color> defeatColors{Color::hex(0xCDB5AE), Color::hex(0xFFC59A), Color::hex(0xFF9670),
+                                          Color::hex(0xE5604A), Color::hex(0xB5362F), Color::hex(0xB5362F),
+                                          Color::hex(0xB9588C)};
 
 ui::Element& addRow(ui::Element& table, std::string name, const ui::Look& look) {
     return ui::plate(table, std::move(name), look).height(rowHeight).row(12).pad(theme::gap, 0);
@@ -44,17 +46,20 @@ void addNumbers(ui::Element& element, ParameterStatistics& row) {
 
 /// A stroke under a number, in the shade of its part of the ring.
 ui::Element& addSwatch(const ui::Text& number, Color shade) {
-    return ui::plate(number.element(), "Swatch", ui::Look::flat(shade, 4)).at(anchor::bottom, {0, -6}).size(64, 8);
+    return ui::plate(number.element(), "Swatch", ui::Look::flat(shade, 4))
+        .at(anchor::bottom, {0, -6})
+        .size(64, 8);
 }
 
-void addCategoryRow(ui::Element& table, StatisticsChart& chart, int category, const char* icon, const char* key,
-                    int stars = 0) {
+void addCategoryRow(ui::Element& table, StatisticsChart& chart, int category, const char* icon,
+                    const char* key, int stars = 0) {
     ui::Element& element = addRow(table, "Row" + std::to_string(category), theme::well);
     ui::pressable(element, [&chart, category] { chart.SetActivParameters(category); });
     auto& row = element.object().add<ParameterStatistics>(chart, category);
     const auto fading = [&](ui::Element& part) { part.bind(row.imageInfo.emplace_back()); };
 
-    ui::Element& box = ui::plate(element, "Box", {theme::ink, theme::ink, theme::button.border, 12, 3}).size(48);
+    ui::Element& box =
+        ui::plate(element, "Box", {theme::ink, theme::ink, theme::button.border, 12, 3}).size(48);
     ui::icon(box, "confirm", 36, theme::gold).named("Tick").bind(row.ActivPar);
     ui::Element& name = element.child("Name").grow().row(8).pad(4, 0);
     fading(ui::icon(name, icon, 40));
@@ -66,7 +71,8 @@ void addCategoryRow(ui::Element& table, StatisticsChart& chart, int category, co
     if (category != GameCategory::SharedDevice) fading(addSwatch(*row.DefeatText, defeatColors[category]));
 }
 
-void addSummaryRow(ui::Element& table, StatisticsChart& chart, int number, const char* key, const ui::Look& look) {
+void addSummaryRow(ui::Element& table, StatisticsChart& chart, int number, const char* key,
+                   const ui::Look& look) {
     ui::Element& element = addRow(table, "Row" + std::to_string(number), look);
     label(element, key, theme::body.bold().colored(theme::gold)).grow();
     addNumbers(element, element.object().add<ParameterStatistics>(chart, number));
@@ -77,7 +83,8 @@ void addTable(ui::Element& parent, StatisticsChart& chart) {
     addHead(table);
     addCategoryRow(table, chart, GameCategory::SharedDevice, "people", "Statistics.SharedDevice");
     for (int level = 0; level < computerLevelCount; ++level)
-        addCategoryRow(table, chart, GameCategory::AgainstComputer + level, "computer", "Statistics.Computer", level + 1);
+        addCategoryRow(table, chart, GameCategory::AgainstComputer + level, "computer", "Statistics.Computer",
+                       level + 1);
     addCategoryRow(table, chart, GameCategory::Online, "online", "Statistics.Online");
     addSummaryRow(table, chart, ParameterStatistics::SwitchedOnRow, "Statistics.Ticked", theme::chosen);
     addSummaryRow(table, chart, ParameterStatistics::AllGamesRow, "Statistics.All", theme::ghost);

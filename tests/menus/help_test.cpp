@@ -1,7 +1,6 @@
-#include "menus/help/help.h"
-
-#include "menus/help/rule_pages.h"
 #include "menus/buttons.h"
+#include "menus/help/help.h"
+#include "menus/help/rule_pages.h"
 #include "state/base.h"
 #include "support/game_driver.h"
 
@@ -119,7 +118,8 @@ TEST(RulePages, ExplainEveryFeatureOnce) {
     std::vector<FeatureTag> explained;
     for (const FeaturePage& page : featurePages())
         explained.insert(explained.end(), page.features.begin(), page.features.end());
-    EXPECT_THAT(explained, testing::UnorderedElementsAreArray(allFeatureTags().begin(), allFeatureTags().end()));
+    EXPECT_THAT(explained,
+                testing::UnorderedElementsAreArray(allFeatureTags().begin(), allFeatureTags().end()));
 }
 
 } // namespace

@@ -1,6 +1,5 @@
-#include "state/statistics.h"
-
 #include "menus/statistics/statistics_chart.h"
+#include "state/statistics.h"
 #include "support/game_driver.h"
 
 #include <gmock/gmock.h>
@@ -27,7 +26,8 @@ struct StatisticsScreen : testing::Test {
     static std::string row(int number) {
         std::string text;
         for (const char* cell : {"/Games", "/Wins", "/Defeats", "/Share"})
-            text += (text.empty() ? "" : " ") + support::GameDriver::textOf("Row" + std::to_string(number) + cell);
+            text += (text.empty() ? "" : " ") +
+                    support::GameDriver::textOf("Row" + std::to_string(number) + cell);
         std::ranges::replace(text, ',', '.');
         return text;
     }

@@ -140,7 +140,8 @@ TEST_P(Layout, NothingIsCutOffInAnyLanguageOrShape) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Layout, testing::ValuesIn(screens), testing::PrintToStringParamName());
-INSTANTIATE_TEST_SUITE_P(Rules, Layout, testing::ValuesIn(pagesOfTheRules()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Rules, Layout, testing::ValuesIn(pagesOfTheRules()),
+                         testing::PrintToStringParamName());
 
 } // namespace
 } // namespace Tessavon

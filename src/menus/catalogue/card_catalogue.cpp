@@ -77,10 +77,13 @@ void addFeatures(ui::Element& content, Shelf& shelf) {
 ViewCards& addCardCatalogue(ui::Element& parent, const std::function<void(int)>& onTab) {
     ui::Element& page = parent.child("Catalogue").width(pageWidth).column(theme::gap);
     auto& view = page.object().add<ViewCards>();
-    tabRow(page, "Tabs", {"Catalogue.Start", "Catalogue.General", "Catalogue.Bonus", "Catalogue.Features"}, onTab, view.tabs);
+    tabRow(page, "Tabs", {"Catalogue.Start", "Catalogue.General", "Catalogue.Bonus", "Catalogue.Features"},
+           onTab, view.tabs);
     ui::Element& sheet = ui::panel(page, "Sheet").grow();
     const auto content = [&](std::string name) -> ui::Element& {
-        return sheet.child(std::move(name)).inset(theme::margin, 24, 24, 24).bind(view.contents.emplace_back());
+        return sheet.child(std::move(name))
+            .inset(theme::margin, 24, 24, 24)
+            .bind(view.contents.emplace_back());
     };
     addStartCards(content("StartCards"), view.StartCards);
     addSets(content("GeneralCards"), view, view.GeneralCards, &CardSet::general);

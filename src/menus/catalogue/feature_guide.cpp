@@ -8,7 +8,8 @@ namespace {
 
 constexpr float badgeShare = 0.44F;
 constexpr float badgeOverhang = 12;
-constexpr ui::Look badgeLook = ui::Look{theme::button.top, theme::button.bottom, theme::gold, 0, 3, 8}.round();
+constexpr ui::Look badgeLook =
+    ui::Look{theme::button.top, theme::button.bottom, theme::gold, 0, 3, 8}.round();
 
 bool shows(const CardTemplate& card, FeatureTag tag) {
     return std::ranges::count(card.features, tag, &FeatureTemplate::tag) > 0;
@@ -38,7 +39,8 @@ const CardTemplate& plainestCardWith(FeatureTag tag) {
 }
 
 void addFeatureBadge(ui::Element& card, FeatureTag tag) {
-    const Vec2 place = std::ranges::find(plainestCardWith(tag).features, tag, &FeatureTemplate::tag)->position;
+    const Vec2 place =
+        std::ranges::find(plainestCardWith(tag).features, tag, &FeatureTemplate::tag)->position;
     const Vec2 farCorner{place.x < 0 ? 1 : 0, place.y < 0 ? 1 : 0};
     ui::Element& badge = ui::plate(card, "Badge", badgeLook).size(card.fixedSize.x * badgeShare);
     ui::image(badge.at(farCorner, (2.0F * farCorner - 1.0F) * badgeOverhang), featureSprite(tag)).inset(10);

@@ -22,7 +22,8 @@ constexpr ui::TextStyle pointsText = theme::title.sized(64).colored(theme::gold)
 
 const CardSet& exampleCards() {
     constexpr std::string_view file = "cards/examples.cards";
-    static const CardSet cards = parseCardSet(CardSetId::Tutorial, file, platform::readFileOrThrow(platform::assetPath(file)));
+    static const CardSet cards =
+        parseCardSet(CardSetId::Tutorial, file, platform::readFileOrThrow(platform::assetPath(file)));
     return cards;
 }
 
@@ -68,7 +69,8 @@ private:
 
     bool isLit(const ExampleBoard::LaidCard& card, int picture) const {
         if (card.light == ExampleBoard::Dimmed) return false;
-        return board_.litArea == AreaKind::None || std::ranges::count(card.piece(board_.litArea).pictures, picture) > 0;
+        return board_.litArea == AreaKind::None ||
+               std::ranges::count(card.piece(board_.litArea).pictures, picture) > 0;
     }
 
     void drawCard(const ExampleBoard::LaidCard& card) const {
@@ -80,13 +82,16 @@ private:
 
     void drawFigure(const ExampleBoard::Figure& figure) const {
         const auto& card = board_.cards[figure.card];
-        const Vec2 spot = card.cell + quarterTurned(card.quarterTurns).turn(card.piece(figure.kind).spot.value_or(Vec2()));
+        const Vec2 spot =
+            card.cell + quarterTurned(card.quarterTurns).turn(card.piece(figure.kind).spot.value_or(Vec2()));
         const Sprite picture = engine::art(figureArt(figure.kind));
-        ui::Element& element = place(ui::image(root_, picture, SettingPlayer.color[figure.tribe]), spot, figureSize);
+        ui::Element& element =
+            place(ui::image(root_, picture, SettingPlayer.color[figure.tribe]), spot, figureSize);
         if (figure.points.empty()) return;
         // Away from the middle of the card, where the things that count are.
         const float side = spot.y < card.cell.y - figureSize / 2 ? -1 : 1;
-        ui::text(element, std::string(figure.points), pointsText).at(anchor::centre, {0, side * pointsDistance * cellSize_});
+        ui::text(element, std::string(figure.points), pointsText)
+            .at(anchor::centre, {0, side * pointsDistance * cellSize_});
     }
 
     const ExampleBoard& board_;
@@ -106,7 +111,8 @@ const CardTemplate& ExampleBoard::LaidCard::face() const {
 
 const PieceTemplate& ExampleBoard::LaidCard::piece(AreaKind kind) const {
     const auto found = std::ranges::find(face().pieces, kind, &PieceTemplate::kind);
-    if (found == face().pieces.end()) throw std::logic_error(std::string(id) + " lacks the area of its example");
+    if (found == face().pieces.end())
+        throw std::logic_error(std::string(id) + " lacks the area of its example");
     return *found;
 }
 

@@ -35,7 +35,8 @@ void Help::onFrame() {
     const engine::Input& input = engine::input();
     if (input.mouseDown()) XYstart = input.mousePosition();
     if (!input.mouseUp()) return;
-    const float swipe = (input.mousePosition().x - XYstart.x) * ui::Canvas::referenceSize.x / engine::screen().size().x;
+    const float swipe =
+        (input.mousePosition().x - XYstart.x) * ui::Canvas::referenceSize.x / engine::screen().size().x;
     if (std::abs(swipe) > shortestSwipe) ButPage(swipe > 0 ? -1 : 1);
 }
 

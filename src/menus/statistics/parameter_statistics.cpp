@@ -54,8 +54,10 @@ void ParameterStatistics::CalculationStatistics() {
 }
 
 void ParameterStatistics::onFrame() {
-    if (numberPar == SwitchedOnRow) CalculationStatistics();
-    else if (numberPar != AllGamesRow) followSwitch();
+    if (numberPar == SwitchedOnRow)
+        CalculationStatistics();
+    else if (numberPar != AllGamesRow)
+        followSwitch();
 }
 
 void ParameterStatistics::followSwitch() {

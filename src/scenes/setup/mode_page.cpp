@@ -73,7 +73,8 @@ void addWords(ui::Element& parent, const std::string& name, std::string titleKey
 }
 
 /// Fills the window of a set of cards, and adds the button that opens the catalogue.
-void describeCards(ui::Element& element, std::string titleKey, const Pictures& pictures, const List<CardSetId>& sets, NewGame& newGame) {
+void describeCards(ui::Element& element, std::string titleKey, const Pictures& pictures,
+                   const List<CardSetId>& sets, NewGame& newGame) {
     auto& parts = element.get<WindowGameMod>();
     const std::string& name = element.object().name();
     ui::Element& top =
@@ -86,10 +87,10 @@ void describeCards(ui::Element& element, std::string titleKey, const Pictures& p
     addWords(element, name, std::move(titleKey));
 
     auto& shelfElement = element.object().parent()->get<ui::Element>();
-    ui::Element& eye = iconButton(shelfElement, "View" + name, "eye",
-                                  [&newGame, sets] {
-newGame.catalogue->showSets(sets);
-newGame.OpenCanvasViewCards(ViewCards::GeneralTab); });
+    ui::Element& eye = iconButton(shelfElement, "View" + name, "eye", [&newGame, sets] {
+        newGame.catalogue->showSets(sets);
+        newGame.OpenCanvasViewCards(ViewCards::GeneralTab);
+    });
     eye.at({0.1F, 1.2F}).span(element.anchorMin, element.anchorMax).size(62).hidden().bind(parts.buttom);
 }
 
@@ -102,7 +103,8 @@ void addModes(ui::Element& sheet, NewGame& newGame) {
     for (int i = 0; i < NewGame::modeCount; ++i) {
         auto& element = window(modes, numbered("Mode", i), modeSize, rightEdge(i, modeSize),
                                [&newGame, i] { newGame.SetGameMod(i); });
-        describeCards(element.bind(newGame.GameMods[i]), modeNames.at(i), modePictures(i), modeSets(i), newGame);
+        describeCards(element.bind(newGame.GameMods[i]), modeNames.at(i), modePictures(i), modeSets(i),
+                      newGame);
     }
 }
 

@@ -15,7 +15,8 @@ void buildSetupScene() {
     controller.add<Back>();
     addModePage(newGame).bind(newGame.CanvasNewGame[NewGame::ModePage]);
     addSeatPage(newGame).hidden().bind(newGame.CanvasNewGame[NewGame::SeatPage]);
-    const ScreenFrame frame = screenFrame("CataloguePage", "NewGame.Cards", [&newGame] { newGame.BackViewCards(); });
+    const ScreenFrame frame =
+        screenFrame("CataloguePage", "NewGame.Cards", [&newGame] { newGame.BackViewCards(); });
     newGame.catalogue = addCardCatalogue(frame.content, [&newGame](int tab) { newGame.OpenViewCards(tab); });
     frame.canvas.hidden().bind(newGame.CanvasNewGame[NewGame::CataloguePage]);
 }
