@@ -1,7 +1,7 @@
 #include "localization/languages.h"
+#include "menus/help/rule_pages.h"
 #include "services/game_service/google_play_init.h"
 #include "state/base.h"
-#include "menus/help/rule_pages.h"
 #include "state/setting_player.h"
 #include "state/settings.h"
 #include "state/statistics.h"
