@@ -37,6 +37,7 @@ private:
         int rotation;
     };
 
+    void onCreate() override;
     void onFixedStep() override;
     void onFrame() override;
     /// Whether it is this seat's turn and the contacts have caught up with the last change.

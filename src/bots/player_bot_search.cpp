@@ -2,6 +2,7 @@
 #include "bots/player_bot.h"
 #include "engine/guarded.h"
 #include "engine/world.h"
+#include "flow/card_box.h"
 
 namespace Tessavon {
 namespace {
@@ -19,6 +20,11 @@ float tolerance(Level level) {
 }
 
 } // namespace
+
+// The advice on holes measures the game against the base deck, whose first reading would stall a search.
+void PlayerBot::onCreate() {
+    cardBox().set(CardSetId::Base);
+}
 
 bool PlayerBot::mayAct() const {
     return playerNomber == Base.gamerplay && Base.io >= stepsToSettle && computerToMove() && !heldByPause();
