@@ -23,8 +23,7 @@ void addMainButtons(ui::Element& canvas, Menu& menu) {
     sheet.column(theme::gap).pad(theme::margin).bind(menu.But0);
     textButton(sheet, "NewGame", "Menu.NewGame", Buttons::ButNewGame, theme::primaryButton, "play")
         .height(mainButtonHeight);
-    textButton(sheet, Buttons::continueButton, "Common.Continue", Buttons::ButContinue, theme::button,
-               "cards")
+    textButton(sheet, Buttons::continueButton, "Menu.Continue", Buttons::ButContinue, theme::button, "cards")
         .with<Buttons>();
     textButton(sheet, "Online", "Menu.Online", Buttons::ButLobby, theme::button, "online");
     divider(sheet);

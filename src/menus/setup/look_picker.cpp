@@ -40,6 +40,7 @@ ui::Element& lookPicker(ui::Element& parent, const std::function<void(int)>& onI
             grid, "Icon" + std::to_string(i), [=] { onIcon(i); }, theme::ghost);
         button.height(iconButtonSize).bind(picker.Icon[i]);
         ui::plate(button, "Chosen", theme::disc).size(iconButtonSize).hidden().bind(picker.SelPlayer[i]);
+        ui::plate(picker.SelPlayer[i]->element(), "Rim", theme::outline.round());
         ui::image(button, portrait(i)).inset(10);
     }
     for (int i = 0; i < colorCount; ++i) {

@@ -7,7 +7,7 @@ namespace Tessavon {
 namespace {
 
 constexpr float rowHeight = 116;
-constexpr float discSize = 96;
+constexpr float discSize = 100;
 constexpr float smallButtonSize = 76;
 constexpr float starSize = 34;
 
@@ -34,8 +34,9 @@ void PlayerNewGame::showLook(int icon, int color) const {
 ui::Element& playerRow(ui::Element& parent, std::string name, PlayerRowActions actions) {
     ui::Element& row = ui::button(parent, std::move(name), std::move(actions.onPress), theme::well);
     auto& parts = row.height(rowHeight).row(theme::gap).pad(theme::gap, 0).object().add<PlayerNewGame>();
-    ui::Element& disc = ui::plate(row, "Color", theme::disc).size(discSize).bind(parts.ColorPlayer);
-    ui::image(disc, nullptr).inset(7).bind(parts.IconPlayer);
+    ui::Element& rim = ui::plate(row, "Rim", theme::knob).size(discSize);
+    ui::plate(rim, "Color", theme::disc).inset(2).bind(parts.ColorPlayer);
+    ui::image(rim, nullptr).inset(10).bind(parts.IconPlayer);
     ui::text(row, {}, theme::body.sized(40).bold()).named("Name").grow().bind(parts.NamePlayer);
     addComputerMark(row, parts);
     ui::icon(row, "confirm", smallButtonSize, theme::good).named("Ready").hidden().bind(parts.Ready);

@@ -41,6 +41,14 @@ void traceRuns(cairo_t* context, PangoLayout* layout, double pixelsPerShaperUnit
     } while (pango_layout_iter_next_run(runs.get()));
 }
 
+/// Devanagari fonts keep most of their room below the line. Lowering such a text by this much, in the
+/// shaper's units, centres it as other scripts are.
+double sag(PangoLayout* layout) {
+    constexpr double usualAscent = 1.04;
+    const int size = pango_font_description_get_size(pango_layout_get_font_description(layout));
+    return std::max(usualAscent * size - pango_layout_get_baseline(layout), 0.0);
+}
+
 } // namespace
 
 PaintedText TextLayout::paint(const TextInk& ink, float pixelsPerUnit) const {
@@ -49,7 +57,9 @@ PaintedText TextLayout::paint(const TextInk& ink, float pixelsPerUnit) const {
     const double scale = unit() * pixelsPerUnit;
     if (inked.width <= 0 || inked.height <= 0 || scale <= 0) return {};
     const double outline = ink.outline * fontSize_ * pixelsPerUnit, margin = std::ceil(outline) + 2;
-    const auto side = [&](int length) { return static_cast<int>(std::min<double>(length * scale + 2 * margin, longestSide)); };
+    const auto side = [&](int length) {
+        return static_cast<int>(std::min<double>(length * scale + 2 * margin, longestSide));
+    };
     PaintedText painted{Bitmap(side(inked.width), side(inked.height)),
                         {static_cast<float>(std::floor((inked.x - logical.x) * scale) - margin + 1),
                          static_cast<float>(std::floor(inked.y * scale) - margin + 1)}};
@@ -67,6 +77,7 @@ PaintedText TextLayout::paint(const TextInk& ink, float pixelsPerUnit) const {
         setColor(context, colorOf(run, ink.color));
         cairo_fill(context);
     });
+    painted.offset.y += static_cast<float>(std::round(sag(layout_.get()) * scale));
     return painted;
 }
 
