@@ -54,6 +54,7 @@ struct SyncTest : testing::Test {
 
     void writeCache(const std::string& bytes) const {
         platform::createFolder(cache.parent_path());
+        platform::removeFile(cache); // Truncating it would make the system flush each time.
         std::ofstream(cache, std::ios::binary) << bytes;
     }
 
