@@ -8,14 +8,14 @@
 #include "engine/world.h"
 #include "flow/control_camera.h"
 #include "flow/game.h"
+#include "hud/screen_fit.h"
+#include "scenes/game/interface.h"
 
 namespace Tessavon {
 namespace {
 
 constexpr float firstViewSize = 2;
 constexpr float tableTileSize = 5;
-/// More than the widest view of the longest board.
-constexpr Vec2 tableSize{1000};
 constexpr Vec3 probeSpot{-200, 200, 0};
 
 Object& create(std::string name) {
@@ -29,9 +29,9 @@ void addCamera() {
 }
 
 void addTable() {
-    create("Table")
-        .add<engine::SpriteRenderer>(engine::art("table", tableTileSize), DrawingOrder::table)
-        .tiledSize = tableSize;
+    Object& table = create("Table").setAngle(90).setLocalScale(Vec3{SetTableSize::scale});
+    table.add<engine::SpriteRenderer>(engine::art("table", tableTileSize / SetTableSize::scale), DrawingOrder::table);
+    table.add<SetTableSize>();
 }
 
 Object& addLastCardFrame(const std::string& picture) {
@@ -48,10 +48,8 @@ Object& addProbeSpot() {
 }
 
 void addComputerPlayers(Game& game) {
-    for (int seat = 0; seat < seatCount; ++seat) {
-        if (!game.player[seat]) game.player[seat] = create("Player"); // PENDING(hud): drop this line
+    for (int seat = 0; seat < seatCount; ++seat)
         game.player[seat]->add<PlayerBot>(seat);
-    }
 }
 
 } // namespace
@@ -70,8 +68,8 @@ Game& buildGameTable() {
 }
 
 void buildGameScene() {
-    [[maybe_unused]] Game& game = buildGameTable();
-    // PENDING(hud): buildGameInterface(game);
+    Game& game = buildGameTable();
+    buildGameInterface(game);
     addComputerPlayers(game);
 }
 

@@ -180,8 +180,6 @@ TEST(FinishedBoard, PicksOutWhatTheChosenSeatHasWon) {
     table.play({{0, 1}, 0});
     table.play({{0, -1}});
     const auto look = [&](int seat) {
-        if (!game().player[seat]->find<SeatPanel>())
-            game().player[seat]->add<SeatPanel>(); // PENDING(hud): drop
         game().LookPlayer(seat);
         table.runSeconds(2);
         std::vector<bool> lit;

@@ -72,9 +72,9 @@ TEST_F(Rating, ChangesByTheOpponentsAndIsStored) {
         Base.online = game.category == GameCategory::Online;
         Base.playerThis = {true};
 
-        const RatedGame rated = rateGame(rankSeats());
-        EXPECT_EQ(rated.category, game.category);
-        EXPECT_EQ(rated.ratingChange, game.change);
+        const RatedGame rated = CalculationStatistics(rankSeats());
+        EXPECT_EQ(rated.typeGame, game.category);
+        EXPECT_EQ(rated.AddRating, game.change);
 
         StatisticsState stored;
         stored.LoadStatistics();

@@ -121,6 +121,11 @@ void GameTable::awaitStage(Stage stage) {
     runUntil([stage] { return Base.Stages == stage; }, 1);
 }
 
+void GameTable::tapAction(std::string_view button) {
+    runUntil([button] { return shown(button) && element(button).position.y == 0; }, 1);
+    tap(button);
+}
+
 void GameTable::drop(Vec2 cell, int rotation) {
     tapBoard(cell);
     const Ref<Card> card = game().Newcard;
@@ -142,7 +147,7 @@ void GameTable::dropAnywhere(engine::Random& random) {
 }
 
 void GameTable::confirmCard() {
-    game().SelectCard();
+    tapAction("ConfirmCard");
     awaitStage(game().Newcard->has(FeatureTag::Shaman) ? Stage::TakeBack : Stage::SetFigure);
 }
 
@@ -154,11 +159,11 @@ void GameTable::tapSpot(int piece) {
 }
 
 void GameTable::confirm() {
-    game().SelectGamer();
+    tapAction(Base.Stages == Stage::TakeBack ? "ConfirmTakeBack" : "ConfirmFigure");
 }
 
 void GameTable::cancel() {
-    game().NoSelectGamer();
+    tapAction(Base.Stages == Stage::TakeBack ? "CancelTakeBack" : "CancelFigure");
 }
 
 void GameTable::awaitTurn() {

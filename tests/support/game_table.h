@@ -67,6 +67,8 @@ public:
 
 private:
     void awaitStage(Tessavon::Stage stage);
+    /// Waits for a button of the move to slide in, and taps it.
+    void tapAction(std::string_view button);
 };
 
 } // namespace support

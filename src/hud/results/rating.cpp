@@ -58,7 +58,7 @@ bool playerCameFirst(const PerSeat<Raitings>& ranking) {
 
 } // namespace
 
-RatedGame rateGame(const PerSeat<Raitings>& ranking) {
+RatedGame CalculationStatistics(const PerSeat<Raitings>& ranking) {
     Statistics.LoadStatistics();
     const int category = categoryOfGame();
     const bool shared = category == GameCategory::SharedDevice;

@@ -6,11 +6,11 @@ namespace Tessavon {
 
 /// What a finished game meant for the player's record.
 struct RatedGame {
-    int category = 0; ///< See `GameCategory`.
-    int ratingChange = 0;
+    int typeGame = 0;  ///< The `GameCategory` that it was counted in.
+    int AddRating = 0; ///< The change of the rating.
 };
 
 /// Adds the game that has just ended with this ranking to the stored statistics and rating.
-RatedGame rateGame(const PerSeat<Raitings>& ranking);
+RatedGame CalculationStatistics(const PerSeat<Raitings>& ranking);
 
 } // namespace Tessavon

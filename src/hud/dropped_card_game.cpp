@@ -1,0 +1,24 @@
+#include "hud/dropped_card_game.h"
+
+#include "board/turn.h"
+#include "flow/game.h"
+
+namespace Tessavon {
+
+namespace {
+
+constexpr float previewScale = 0.9818182F;
+constexpr float frameOpacity = 0.7058824F;
+
+} // namespace
+
+void DroppedCardGame::DroppedCard() {
+    const bool shown = !deckUsedUp() && Base.Stages == Stage::LayCard && localPersonToMove();
+    SpriteCard->setActive(shown);
+    if (!shown) return;
+    SpriteCard->setLocalScale({previewScale, previewScale, 1});
+    Outlines->color = seatColor(Base.gamerplay).withAlpha(frameOpacity);
+    showCard(*Base.Game->drawnCard().face, spritecards, cardWidth);
+}
+
+} // namespace Tessavon

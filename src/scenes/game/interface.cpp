@@ -1,0 +1,108 @@
+#include "scenes/game/interface.h"
+
+#include "engine/art.h"
+#include "flow/game.h"
+#include "hud/but_anim_game.h"
+#include "hud/dropped_card_game.h"
+#include "hud/fading.h"
+#include "hud/remaining_cards_game.h"
+#include "hud/screen_fit.h"
+#include "hud/turn_banner.h"
+#include "menus/back.h"
+#include "menus/buttons.h"
+
+namespace Tessavon {
+
+namespace {
+
+constexpr float edge = 24;
+/// What the seat panels and the drawn card take of the reference screen at its sides.
+constexpr float sideRoom = 500;
+
+void addBanner(ui::Element& middle) {
+    auto& turn = middle.object().add<Turn>();
+    auto& plate = ui::plate(middle, "Turn", theme::banner).at(anchor::top).height(76).row().pad(36, 0);
+    plate.bind(turn.plate).hidden();
+    ui::text(plate, {}, theme::body.sized(40).bold().centred().outlined()).bind(turn.text);
+    turn.text->markup = true;
+}
+
+void addHints(ui::Element& middle, Game& game) {
+    const auto style = theme::paragraph.sized(40).bold().centred().outlined();
+    auto& shaman = label(middle, "Hud.TakeBack", style).span(anchor::bottomLeft, anchor::bottomRight);
+    shaman.inset(0, -300, 0, 170).with<AnimShamanStages>().get<ui::Text>().color.a = 0;
+
+    auto& pick = ui::plate(middle, "PickPlayer", theme::banner).at(anchor::top).row().pad(36, 12).hidden();
+    auto& hint = pick.object().add<AnimSelectPlayer>();
+    pick.bind(hint.image).bind(game.TextSelectPlayer);
+    label(pick, "Hud.PickPlayer", theme::body.bold().centred().outlined()).bind(hint.text);
+}
+
+void addDrawnCard(ui::Element& deck) {
+    constexpr ui::Look rim{Color::hex(0, 0.3F), Color::hex(0, 0.3F), Color::white(), 18, 10};
+    constexpr float side = DroppedCardGame::cardWidth;
+    auto& frame = ui::plate(deck, "DrawnCard", rim).size(side + 2 * rim.borderWidth);
+    auto& preview = frame.object().add<DroppedCardGame>();
+    frame.bind(preview.Outlines);
+    ui::image(frame, engine::art("card_back"), Color::grey(0.7F)).at(anchor::centre).size(side - 6);
+    preview.spritecards = addCardSlots(frame.child("Card").bind(preview.SpriteCard).hidden());
+}
+
+void addCounters(ui::Element& deck) {
+    auto& row = deck.child("CardsLeft").height(56).row(10, ui::Align::Centre);
+    auto& counters = row.object().add<RemainingCardsGame>();
+    const auto style = theme::body.sized(38).bold();
+    ui::icon(row, "cards");
+    ui::text(row, {}, style).width(76).bind(counters.TextTotalCards[0]);
+    ui::icon(row, "bonus_card", theme::iconSize, theme::gold);
+    ui::text(row, {}, style.colored(theme::gold)).width(52).bind(counters.TextTotalCards[1]);
+}
+
+void addDeck(ui::Element& canvas) {
+    auto& deck = ui::panel(canvas, "Deck").at(anchor::bottomRight, {-edge, edge}).column(8).pad(16);
+    addCounters(deck);
+    addDrawnCard(deck);
+}
+
+void addActionButtons(ui::Element& canvas) {
+    auto& bar = canvas.child("Actions").with<FitWidth>();
+    auto& slider = bar.object().add<ButAnimGame>();
+    const auto add = [&](ButAnimGame::Action action, const char* name, bool confirms, void (*handler)()) {
+        // Confirming keeps its place from step to step, so that the pointer need not move.
+        auto& place = bar.child("Place").at(anchor::bottom, {confirms ? 0 : -180, theme::margin}).size(1);
+        place.object().setLocalScale({1.25F, 1.25F, 1});
+        const ui::Look& look = confirms ? theme::confirmButton : theme::dangerButton;
+        auto& button = iconButton(place, name, confirms ? "confirm" : "undo", handler, look);
+        button.at(anchor::bottom).bind(slider.ButSellect[action]).hidden();
+    };
+    add(ButAnimGame::ConfirmCard, "ConfirmCard", true, Buttons::SelectCard);
+    add(ButAnimGame::ConfirmFigure, "ConfirmFigure", true, Buttons::SelectGamer);
+    add(ButAnimGame::CancelFigure, "CancelFigure", false, Buttons::NoSelectGamer);
+    add(ButAnimGame::ConfirmTakeBack, "ConfirmTakeBack", true, Buttons::SelectGamer);
+    add(ButAnimGame::CancelTakeBack, "CancelTakeBack", false, Buttons::NoSelectGamer);
+}
+
+void addCornerButtons(ui::Element& canvas) {
+    auto& corner = canvas.child("Corner").at(anchor::topRight, {-edge, -edge}).row(theme::gap);
+    iconButton(corner, "Pause", "pause", Buttons::ButPause);
+    addBackKey(canvas);
+}
+
+} // namespace
+
+void buildGameInterface(Game& game) {
+    auto& canvas = ui::canvas("Interface");
+    auto& overlays = ui::canvas("Overlays", 1);
+    addPausePanel(overlays, game);
+    addResultsPanel(overlays, game);
+
+    auto& middle = canvas.child("Middle").inset(sideRoom, edge, sideRoom, 0).with<ScalerPos>();
+    addBanner(middle);
+    addHints(middle, game);
+    addSeatPanels(canvas, game);
+    addDeck(canvas);
+    addActionButtons(canvas);
+    addCornerButtons(canvas);
+}
+
+} // namespace Tessavon

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "widgets/widgets.h"
+
+// What lies over the board of the "Game" scene. Each builder hands `game` what it controls.
+
+namespace Tessavon {
+
+class Game;
+
+void buildGameInterface(Game& game);
+
+/// The column of seat panels at the left, under the strip for a native ad. Needs the pause panel.
+void addSeatPanels(ui::Element& canvas, Game& game);
+void addPausePanel(ui::Element& canvas, Game& game);
+void addResultsPanel(ui::Element& canvas, Game& game);
+
+/// A seat's portrait in a ring of the seat's colour, both still blank.
+ui::Element& addSeatPortrait(ui::Element& parent, float size, Ref<ui::Image>& picture, Ref<ui::Graphic>& ring);
+
+} // namespace Tessavon

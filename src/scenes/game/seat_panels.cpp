@@ -1,0 +1,69 @@
+#include "engine/art.h"
+#include "flow/game.h"
+#include "hud/ad_panels.h"
+#include "hud/player.h"
+#include "hud/screen_fit.h"
+#include "scenes/game/interface.h"
+#include "services/ads/native_ads_google.h"
+
+namespace Tessavon {
+
+namespace {
+
+constexpr Vec2 panelSize{316, 112};
+constexpr float panelGap = 28;
+constexpr Vec2 corner{20, -28};
+
+void addSupply(ui::Element& row, const char* figure, Ref<ui::Graphic>& symbol, Ref<ui::Text>& count) {
+    ui::image(row, engine::art(figure)).size(36).bind(symbol);
+    ui::text(row, {}, theme::body.sized(30).bold()).width(26).bind(count);
+}
+
+void addStanding(ui::Element& column, Player& player) {
+    auto& row = column.child("Standing").height(46).row(1);
+    ui::text(row, "0", theme::body.sized(40).bold().colored(theme::gold)).grow().bind(player.ScorePlayer);
+    addSupply(row, "figures/hunter", player.IconGammer, player.Gamer);
+    addSupply(row, "figures/hut", player.IconHut, player.Hut);
+}
+
+void addSeatPanel(ui::Element& seats, Game& game, int seat) {
+    auto& panel = ui::plate(seats, "Player" + std::to_string(seat), theme::seat).size(panelSize.x, panelSize.y);
+    panel.pivot = anchor::left;
+    ui::pressable(panel, [seat] { Base.Game->LookPlayer(seat); }).row(10).pad(10, 0).bind(game.player[seat]);
+    auto& player = panel.object().add<Player>(seat);
+    ui::plate(panel, "Highlight", theme::seatHighlight).floating().bind(player.highlight);
+
+    addSeatPortrait(panel, 90, player.IconPlayer, player.ColorPlayer);
+    auto& column = panel.child("Details").grow().column();
+    ui::text(column, {}, theme::body.bold()).height(42).with<TextHeight>(30.0F).bind(player.NamePlayer);
+    addStanding(column, player);
+}
+
+void addAdStrip(ui::Element& column, ui::Element& seats, Game& game) {
+    auto& holder = column.child("NativePlayer").bind(game.NativePlayer);
+    auto& strip = holder.object().add<OpenNativePlayer>();
+    auto& slide = holder.child("Strip").bind(strip.NativePlayerObj);
+    auto& ad = slide.child("Ad").at(anchor::topLeft).size(640, 220).with<ui::Group>().bind(strip.NativeAd);
+    addNativeAd(holder.object(), ad);
+    seats.bind(strip.Players);
+    strip.Pause = {game.Pause, game.Results};
+}
+
+} // namespace
+
+ui::Element& addSeatPortrait(ui::Element& parent, float size, Ref<ui::Image>& picture, Ref<ui::Graphic>& ring) {
+    auto& frame = ui::plate(parent, "Portrait", ui::Look::flat(theme::cream, 0).round()).size(size);
+    ui::plate(frame, "Color", ui::Look::flat(Color::white(), 0).round()).inset(2).bind(ring);
+    ui::image(frame, {}).inset(size / 10).bind(picture);
+    return frame;
+}
+
+void addSeatPanels(ui::Element& canvas, Game& game) {
+    auto& column = canvas.child("SeatColumn").at(anchor::topLeft, corner).size(1);
+    auto& seats = column.child("Seats").at(anchor::topLeft).column(panelGap);
+    for (int seat = 0; seat < seatCount; ++seat)
+        addSeatPanel(seats, game, seat);
+    addAdStrip(column, seats, game);
+}
+
+} // namespace Tessavon
