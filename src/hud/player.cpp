@@ -40,7 +40,8 @@ void Player::showStanding() {
 }
 
 void Player::standOut(bool on) {
-    const float scale = engine::moveTowards(object().localScale().x, on ? grownScale : 1, engine::frameTime());
+    const float scale =
+        engine::moveTowards(object().localScale().x, on ? grownScale : 1, engine::frameTime());
     object().setLocalScale({scale, scale, 1});
     highlight->color.a = (scale - 1) / (grownScale - 1);
 }

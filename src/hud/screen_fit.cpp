@@ -44,8 +44,8 @@ void FitWidth::onFrame() {
 
 void ScalerPos::onFirstFrame() {
     auto& element = object().get<ui::Element>();
-    platform::logInfo(fmt::format("({:.2f}, {:.2f})|({:.2f}, {:.2f})", element.offsetMin.x, element.offsetMin.y,
-                                  element.offsetMax.x, element.offsetMax.y));
+    platform::logInfo(fmt::format("({:.2f}, {:.2f})|({:.2f}, {:.2f})", element.offsetMin.x,
+                                  element.offsetMin.y, element.offsetMax.x, element.offsetMax.y));
     const Vec2 factor = screenSizeFor(object()) / ui::Canvas::referenceSize;
     element.offsetMin *= factor;
     element.offsetMax *= factor;
@@ -61,7 +61,8 @@ void TextHeight::onFirstFrame() {
 void SetTableSize::onFirstFrame() {
     const Vec2 endless{1000};
     const Vec2 limited{tableExtent(Base.tableSizeNomberY), tableExtent(Base.tableSizeNomberX)};
-    object().get<engine::SpriteRenderer>().tiledSize = Base.options[RuleOption::LimitedTable] ? limited : endless;
+    object().get<engine::SpriteRenderer>().tiledSize =
+        Base.options[RuleOption::LimitedTable] ? limited : endless;
 }
 
 } // namespace Tessavon

@@ -1,7 +1,7 @@
 #include "hud/seat_looks.h"
 
-#include "widgets/widgets.h"
 #include "state/setting_player.h"
+#include "widgets/widgets.h"
 
 namespace Tessavon {
 

@@ -39,7 +39,8 @@ std::string aroundMover(std::string_view before, std::string_view after) {
     const auto byte = [](float channel) { return std::lrint(std::clamp(channel, 0.0F, 1.0F) * 255); };
     const Color color = seatColor(Base.gamerplay);
     return fmt::format("{}<color=#{:02X}{:02X}{:02X}> {}</color>{}", before, byte(color.r), byte(color.g),
-                       byte(color.b), engine::ui::escapeMarkup(SettingPlayer.namePlayer[Base.gamerplay]), after);
+                       byte(color.b), engine::ui::escapeMarkup(SettingPlayer.namePlayer[Base.gamerplay]),
+                       after);
 }
 
 bool movesOutOfSight() {
@@ -78,8 +79,18 @@ std::string Turn::LangBonusCard() {
 }
 
 void Turn::onFrame() {
-    if (auto banner = bannerNow()) text->text = std::move(*banner);
-    plate->setActive(!text->text.empty());
+    auto banner = bannerNow();
+    if (!banner) return;
+    text->text = std::move(*banner);
+    plate->object().setActive(!text->text.empty());
+    contrastWith(seatColor(Base.gamerplay));
+}
+
+void Turn::contrastWith(Color name) {
+    namespace theme = engine::ui::theme;
+    const bool dark = 0.3F * name.r + 0.6F * name.g + 0.1F * name.b < 0.4F;
+    plate->look = dark ? theme::lightBanner : theme::banner;
+    text->color = dark ? theme::ink : theme::cream;
 }
 
 } // namespace Tessavon

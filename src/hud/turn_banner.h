@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/panel.h"
 #include "engine/ui/text.h"
 #include "engine/vocabulary.h"
 
@@ -8,7 +9,7 @@ namespace Tessavon {
 /// The banner that names a player who moves out of sight, or who has earned a bonus card.
 class Turn final : public Component {
 public:
-    Ref<Object> plate; ///< Behind the text; hidden while there is none.
+    Ref<engine::ui::Panel> plate; ///< Behind the text; hidden while there is none.
     Ref<engine::ui::Text> text;
 
     /// Markup about the seat to move, in the current language.
@@ -17,6 +18,7 @@ public:
 
 private:
     void onFrame() override;
+    void contrastWith(Color name);
 };
 
 } // namespace Tessavon

@@ -30,7 +30,8 @@ void addCamera() {
 
 void addTable() {
     Object& table = create("Table").setAngle(90).setLocalScale(Vec3{SetTableSize::scale});
-    table.add<engine::SpriteRenderer>(engine::art("table", tableTileSize / SetTableSize::scale), DrawingOrder::table);
+    table.add<engine::SpriteRenderer>(engine::art("table", tableTileSize / SetTableSize::scale),
+                                      DrawingOrder::table);
     table.add<SetTableSize>();
 }
 

@@ -97,13 +97,16 @@ inline constexpr Look confirmButton{
     Color::hex(0x63A03F), Color::hex(0x3F7529), Color::hex(0xB2E088), 24, 3, 10};
 inline constexpr Look dangerButton{
     Color::hex(0xB84A36), Color::hex(0x8A2F22), Color::hex(0xF0977E), 24, 3, 10};
-/// Light enough for a name in any seat's colour.
-inline constexpr Look banner{Color::hex(0x9C7B52, 0.96F), Color::hex(0x7D5E3A, 0.96F), Color::hex(0xD2B07A), 38, 3, 14};
+inline constexpr Look banner{panel.top, panel.bottom, panel.border, 38, 3, 14};
+inline constexpr Look lightBanner{cream, Color::hex(0xE6D2AC), panel.border, 38, 3, 14};
 inline constexpr Look seat{panel.top, panel.bottom, panel.border, 26, 2, 12};
 inline constexpr Look seatHighlight{chosen.top, chosen.bottom, gold, seat.radius, 4};
-inline constexpr Look goldMedal = Look{Color::hex(0xFFD76A), Color::hex(0xD9961F), Color::hex(0xFFF0B8), 0, 3}.round();
-inline constexpr Look silverMedal = Look{Color::hex(0xD9DEE3), Color::hex(0x8E98A3), Color::white(), 0, 3}.round();
-inline constexpr Look bronzeMedal = Look{Color::hex(0xDE9A62), Color::hex(0x9C5A2C), Color::hex(0xF5C9A0), 0, 3}.round();
+inline constexpr Look goldMedal =
+    Look{Color::hex(0xFFD76A), Color::hex(0xD9961F), Color::hex(0xFFF0B8), 0, 3}.round();
+inline constexpr Look silverMedal =
+    Look{Color::hex(0xD9DEE3), Color::hex(0x8E98A3), Color::white(), 0, 3}.round();
+inline constexpr Look bronzeMedal =
+    Look{Color::hex(0xDE9A62), Color::hex(0x9C5A2C), Color::hex(0xF5C9A0), 0, 3}.round();
 inline constexpr Look track = well.round();
 inline constexpr Look litTrack =
     Look{confirmButton.bottom, confirmButton.top, confirmButton.border, 0, 2}.round();

@@ -36,8 +36,9 @@ void AnalyticsEndGame(int points1, bool bot, const RatedGame& rated) {
         addOutcome(parameters, points1, rated);
         return sendEvent("end_game_online", std::move(parameters));
     }
-    Parameters parameters{
-        {"number_of_players", Base.totalplay + 1}, {"bot", bot ? "bot" : "human"}, {"typeGame", rated.typeGame}};
+    Parameters parameters{{"number_of_players", Base.totalplay + 1},
+                          {"bot", bot ? "bot" : "human"},
+                          {"typeGame", rated.typeGame}};
     addOutcome(parameters, points1, rated);
     parameters.insert(parameters.end(), {{"gameMod", listFlags("GameMod: ", Base.gameMod)},
                                          {"gameAddition", listFlags("AddCards: ", Base.gameAddition)},

@@ -113,7 +113,8 @@ void Result::countUp(int row) {
     IncreasingTheValue(score[row], raitings[row].score, slowestTotal, countingHaste);
     showNumber(*players[row].Score, score[row]);
     for (int kind = 0; kind < areaKindCount; ++kind) {
-        IncreasingTheValue(PartScoreNow[row][kind], raitings[row].partScore[kind], slowestPart, countingHaste);
+        IncreasingTheValue(PartScoreNow[row][kind], raitings[row].partScore[kind], slowestPart,
+                           countingHaste);
         showNumber(*partScores[row].score[kind], PartScoreNow[row][kind]);
     }
 }

@@ -24,11 +24,11 @@ struct PartScores {
 /// row by row. Hidden and shown again, it goes on where it was. Its object carries the backdrop, an `Image`.
 class Result final : public Component {
 public:
-    Ref<Object> Leaderboard; ///< The board that the rows stand on.
+    Ref<Object> Leaderboard;   ///< The board that the rows stand on.
     List<Sprite> SpriteRating; ///< The badges, by place - 1.
 
     // By row.
-    PerSeat<Ref<Object>> PlayersEnd; ///< The whole row.
+    PerSeat<Ref<Object>> PlayersEnd;        ///< The whole row.
     PerSeat<Ref<engine::ui::Image>> Rating; ///< The badge of its place.
     PerSeat<Ref<engine::ui::Text>> TextRating;
     PerSeat<Players> players;

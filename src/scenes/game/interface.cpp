@@ -23,7 +23,7 @@ void addBanner(ui::Element& middle) {
     auto& turn = middle.object().add<Turn>();
     auto& plate = ui::plate(middle, "Turn", theme::banner).at(anchor::top).height(76).row().pad(36, 0);
     plate.bind(turn.plate).hidden();
-    ui::text(plate, {}, theme::body.sized(40).bold().centred().outlined()).bind(turn.text);
+    ui::text(plate, {}, theme::body.sized(40).bold().centred()).bind(turn.text);
     turn.text->markup = true;
 }
 
@@ -35,7 +35,7 @@ void addHints(ui::Element& middle, Game& game) {
     auto& pick = ui::plate(middle, "PickPlayer", theme::banner).at(anchor::top).row().pad(36, 12).hidden();
     auto& hint = pick.object().add<AnimSelectPlayer>();
     pick.bind(hint.image).bind(game.TextSelectPlayer);
-    label(pick, "Hud.PickPlayer", theme::body.bold().centred().outlined()).bind(hint.text);
+    label(pick, "Hud.PickPlayer", theme::body.bold().centred()).bind(hint.text);
 }
 
 void addDrawnCard(ui::Element& deck) {
@@ -71,7 +71,11 @@ void addActionButtons(ui::Element& canvas) {
         // Confirming keeps its place from step to step, so that the pointer need not move.
         auto& place = bar.child("Place").at(anchor::bottom, {confirms ? 0 : -180, theme::margin}).size(1);
         place.object().setLocalScale({1.25F, 1.25F, 1});
-        const ui::Look& look = confirms ? theme::confirmButton : theme::dangerButton;
+        ui::Look look = confirms ? theme::confirmButton : theme::dangerButton;
+        // They lie on the board, which is as green and as busy as they are.
+        look.border = theme::cream;
+        look.borderWidth = 5;
+        look.shadow = 20;
         auto& button = iconButton(place, name, confirms ? "confirm" : "undo", handler, look);
         button.at(anchor::bottom).bind(slider.ButSellect[action]).hidden();
     };

@@ -16,6 +16,7 @@ void addPausePanel(ui::Element& canvas, Game& game);
 void addResultsPanel(ui::Element& canvas, Game& game);
 
 /// A seat's portrait in a ring of the seat's colour, both still blank.
-ui::Element& addSeatPortrait(ui::Element& parent, float size, Ref<ui::Image>& picture, Ref<ui::Graphic>& ring);
+ui::Element& addSeatPortrait(ui::Element& parent, float size, Ref<ui::Image>& picture,
+                             Ref<ui::Graphic>& ring);
 
 } // namespace Tessavon

@@ -8,7 +8,8 @@ namespace Tessavon {
 void addPausePanel(ui::Element& canvas, Game& game) {
     const Dialog pause = dialog(canvas, "PausePanel", "Hud.Paused", 680);
     pause.root.bind(game.Pause).hidden();
-    textButton(pause.sheet, "Resume", "Common.Continue", Buttons::ButContinueGame, theme::primaryButton, "play");
+    textButton(pause.sheet, "Resume", "Common.Continue", Buttons::ButContinueGame, theme::primaryButton,
+               "play");
     textButton(pause.sheet, "Rules", "Hud.Rules", Buttons::ButHepl, theme::button, "rules");
     textButton(pause.sheet, "Settings", "Hud.Settings", Buttons::ButSetting, theme::button, "settings");
     textButton(pause.sheet, "Menu", "Hud.Menu", Buttons::ButMenu, theme::button, "home");

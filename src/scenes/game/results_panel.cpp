@@ -43,7 +43,11 @@ void addHeadings(ui::Element& board) {
 }
 
 void addRow(ui::Element& board, Result& result, int index) {
-    auto& row = ui::plate(board, "Row" + std::to_string(index)).height(rowHeight).row().pad(rowPadding, 0).bind(result.PlayersEnd[index]);
+    auto& row = ui::plate(board, "Row" + std::to_string(index))
+                    .height(rowHeight)
+                    .row()
+                    .pad(rowPadding, 0)
+                    .bind(result.PlayersEnd[index]);
     row.object().setLocalScale(Vec3{0});
     Players& player = result.players[index];
 
@@ -74,7 +78,8 @@ void addLookButtons(ui::Element& buttons) {
     auto& offer = buttons.object().add<LoadRewerded>();
     textButton(buttons, "LookAtBoard", "Hud.LookAtBoard", Buttons::ButLookMap, theme::button, "eye")
         .bind(offer.freeButton);
-    auto& forAd = textButton(buttons, "LookForAd", "Hud.LookAtBoard", Buttons::ButLookMap, theme::button, "eye");
+    auto& forAd =
+        textButton(buttons, "LookForAd", "Hud.LookAtBoard", Buttons::ButLookMap, theme::button, "eye");
     forAd.bind(offer.adButton);
     ui::icon(forAd, "clock", 40, theme::muted).bind(offer.waitingMark);
     ui::icon(forAd, "video", 40, theme::gold).bind(offer.readyMark);

@@ -14,8 +14,8 @@ constexpr Vec2 panelSize{316, 112};
 constexpr float panelGap = 28;
 constexpr Vec2 corner{20, -28};
 
-void addSupply(ui::Element& row, const char* figure, Ref<ui::Graphic>& symbol, Ref<ui::Text>& count) {
-    ui::image(row, engine::art(figure)).size(36).bind(symbol);
+void addSupply(ui::Element& row, const std::string& figure, Ref<ui::Graphic>& symbol, Ref<ui::Text>& count) {
+    ui::image(ui::image(row, engine::art(figure)).size(38).bind(symbol), engine::art(figure + "_rim"));
     ui::text(row, {}, theme::body.sized(30).bold()).width(26).bind(count);
 }
 
@@ -27,7 +27,8 @@ void addStanding(ui::Element& column, Player& player) {
 }
 
 void addSeatPanel(ui::Element& seats, Game& game, int seat) {
-    auto& panel = ui::plate(seats, "Player" + std::to_string(seat), theme::seat).size(panelSize.x, panelSize.y);
+    auto& panel =
+        ui::plate(seats, "Player" + std::to_string(seat), theme::seat).size(panelSize.x, panelSize.y);
     panel.pivot = anchor::left;
     ui::pressable(panel, [seat] { Base.Game->LookPlayer(seat); }).row(10).pad(10, 0).bind(game.player[seat]);
     auto& player = panel.object().add<Player>(seat);
@@ -51,7 +52,8 @@ void addAdStrip(ui::Element& column, ui::Element& seats, Game& game) {
 
 } // namespace
 
-ui::Element& addSeatPortrait(ui::Element& parent, float size, Ref<ui::Image>& picture, Ref<ui::Graphic>& ring) {
+ui::Element& addSeatPortrait(ui::Element& parent, float size, Ref<ui::Image>& picture,
+                             Ref<ui::Graphic>& ring) {
     auto& frame = ui::plate(parent, "Portrait", ui::Look::flat(theme::cream, 0).round()).size(size);
     ui::plate(frame, "Color", ui::Look::flat(Color::white(), 0).round()).inset(2).bind(ring);
     ui::image(frame, {}).inset(size / 10).bind(picture);
