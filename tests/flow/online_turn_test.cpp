@@ -32,6 +32,7 @@ void goOnline(GameTable& table, int movesKnown) {
         game.room = game.object().add<Room>();
     });
     Base.online = true;
+    Base.PauseGame = false;
     table.open("Game");
     Base.playerThis[0] = true;
     Base.countCard = movesKnown;

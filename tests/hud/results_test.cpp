@@ -58,9 +58,9 @@ TEST(Results, SettleACountedGameOnce) {
     GameTable table({.additions = {Addition::FirstSet, Addition::ThirdSet}});
     startServices();
     table.pressBack();
-    table.tap("Resume");
     // PENDING(save): ASSERT_TRUE(Save::hasSavedGame());
     Base.totalCard = 0;
+    table.tap("Resume");
     table.runSeconds(6);
 
     EXPECT_TRUE(table.shown("Rating"));

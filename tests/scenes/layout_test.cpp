@@ -1,3 +1,4 @@
+#include "flow/game.h"
 #include "localization/languages.h"
 #include "menus/help/rule_pages.h"
 #include "services/game_service/google_play_init.h"
@@ -83,6 +84,35 @@ void statistics(GameDriver& game) {
     taps({"Statistics"})(game);
 }
 
+/// Six seats with the longest names and high scores.
+void table(GameDriver& game) {
+    SettingPlayer.quantityPlayer = seatCount;
+    for (int seat = 0; seat < seatCount; ++seat) {
+        SettingPlayer.iconPlayer[seat] = SettingPlayer.colorPlayer[seat] = seat;
+        SettingPlayer.namePlayer[seat] = "Marie-Antoinette";
+        SettingPlayer.comp[seat] = false;
+    }
+    Base.PauseGame = false;
+    game.open("Game");
+    Base.Score.fill(888);
+    Base.partScore.fill({222, 222, 222, 222});
+    game.runUntil([] { return Base.Stages == Stage::LayCard; });
+    Base.Game->draw(Base.Game->totalCard);
+    game.runSeconds(3);
+}
+
+void paused(GameDriver& game) {
+    table(game);
+    game.tap("Pause");
+}
+
+void results(GameDriver& game) {
+    paused(game);
+    Base.totalCard = 0;
+    taps({"Resume"}, 8)(game);
+    EXPECT_TRUE(game.shown("Results"));
+}
+
 const std::vector<Screen> screens = {
     {"FirstStart", firstStart},
     {"Menu", updateNotice},
@@ -99,6 +129,9 @@ const std::vector<Screen> screens = {
     {"FullTable", fullTable},
     {"SeatEditor", taps({"NewGame", "Next", "Seat2"})},
     {"Loading", [](GameDriver& game) { game.open("LoadScene"); }},
+    {"Table", table},
+    {"Paused", paused},
+    {"Results", results},
     {"Statistics", statistics},
     {"StartCards", taps({"NewGame", "Next", "Cards"})},
     {"GeneralCards", taps({"NewGame", "ViewAddition3"})},
