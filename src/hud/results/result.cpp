@@ -37,9 +37,13 @@ void closePause() {
 
 } // namespace
 
+// This still falls in the frame that ended the game, so closing the window cannot come in between.
+void Result::onFirstFrame() {
+    setUp();
+}
+
 void Result::onFrame() {
     if (Base.Stages != Stage::Results) return;
-    if (stages == Step::SetUp) setUp();
     animate();
     for (int row = 0; row <= Base.totalplay && PlayersEnd[row]->localScale().x > 0.5F; ++row)
         countUp(row);

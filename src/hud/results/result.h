@@ -43,6 +43,7 @@ public:
 private:
     enum class Step { SetUp, Backdrop, Rows, FadeIn, Done };
 
+    void onFirstFrame() override;
     void onFrame() override;
 
     void setUp();
