@@ -99,6 +99,21 @@ TEST(PlayerBot, ConfirmsACardThatAPersonLaidBeforeItTookTheSeatOver) {
     EXPECT_EQ(table.awaitMove().gamerNomber, SetCard::noFigure);
 }
 
+TEST(PlayerBot, BuildsNoHutInPlaceOfAHunterThatItDoesNotHave) {
+    // The plan counts on the forest's extra hunter, who went to whoever laid that card.
+    BotTable table({"forest 0: AdditionalGamer | field 1 2 3",
+                    {},
+                    {"forest 2 | river 0 | field 00 01 1 3 | hut 0: Lake Fish", {0, 1}}});
+    Base.FreeGamer[0] = 0;
+    table.handOver(Level::Skilled);
+    const auto& pieces = BotTable::game().Newcard->ConstantCollider;
+    pieces[3]->posGamer->setLocalPosition(pieces[0]->posGamer->localPosition() + Vec3(0, figureWidth, 0));
+
+    const SetCard move = table.awaitMove();
+    EXPECT_EQ(move.positionY, 1);
+    EXPECT_EQ(move.gamerNomber, SetCard::noFigure);
+}
+
 TEST(PlayerBot, AShamanCallsHomeOnlyAHunterWhoIsWasted) {
     const auto takesBack = [](const char* stock) {
         BotTable table({meadow,
