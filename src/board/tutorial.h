@@ -15,11 +15,14 @@ public:
 
 /// The values of `Base.stagehelp`, by what the tutorial waits for.
 namespace TutorialStep {
+inline constexpr int last = 23;
+inline constexpr std::array holdGame{0, last}; ///< No turn starts until the message is tapped.
 inline constexpr std::array dropCard{1};
 inline constexpr std::array turnCard{2};
 inline constexpr std::array confirmCard{3, 9, 15, 19};
 inline constexpr std::array chooseFigure{4, 10, 16, 20};
 inline constexpr std::array confirmFigure{5, 11, 21};
+inline constexpr std::array computerMoves{6, 18};
 inline constexpr std::array scoreArea{6, 12};
 inline constexpr std::array readScore{7, 13}; ///< The scoring animation stands still.
 inline constexpr std::array endTurn{8, 14, 17, 18, 22};

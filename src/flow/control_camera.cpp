@@ -20,11 +20,11 @@ constexpr Vec2 framingMargin{6, 4};
 /// Whole glides per second.
 constexpr float glideRate = 1.5F;
 
-/// Where the tutorial's pointers expect the camera at its present step.
-std::optional<Vec2> tutorialViewpoint() {
-    constexpr int stepAfterFirstView = 18;
-    if (Base.stagehelp < 1 || Base.stagehelp > stepAfterFirstView) return std::nullopt;
-    return Vec2(Base.stagehelp == stepAfterFirstView ? 1 : 0, -0.3F);
+/// The step at which the tutorial's story moves on to the right.
+constexpr int stepOfSecondView = 18;
+
+Vec2 tutorialViewpoint() {
+    return {Base.stagehelp < stepOfSecondView ? 0 : 1, -0.3F};
 }
 
 } // namespace
@@ -76,7 +76,16 @@ void ControlCamera::onFrame() {
 
 void ControlCamera::rememberView() {
     viewLast_ = view();
-    if (const auto viewpoint = tutorialViewpoint()) viewLast_ = {*viewpoint, viewLast_.z};
+    if (Base.stagehelp > 0 && Base.stagehelp <= stepOfSecondView) viewLast_ = {tutorialViewpoint(), viewLast_.z};
+}
+
+void ControlCamera::showTutorialView() {
+    const View wanted{tutorialViewpoint(), firstSize};
+    if (Anim || view() == wanted) return;
+    Anim = true;
+    viewLast_ = wanted;
+    delta_ = {};
+    ResetLookClossed();
 }
 
 void ControlCamera::LookClossed(float Xmax, float Ymax, float Xmin, float Ymin) {

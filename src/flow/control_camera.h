@@ -11,12 +11,16 @@ namespace Tessavon {
 /// that in `Base.EditCamera`, and glides to each area that is scored and back.
 class ControlCamera final : public Component {
 public:
+    static constexpr float firstSize = 2; ///< Of the camera, when a game begins.
+
     bool Anim = false; ///< It is gliding, or rests on an area being scored.
 
     /// Glides to a view of that box.
     void LookClossed(float Xmax, float Ymax, float Xmin, float Ymin);
     /// Turns a running glide back to the player's own view.
     void ResetLookClossed();
+    /// Glides to the view that shows the tutorial's present move clear of its windows, unless it is gliding.
+    void showTutorialView();
 
     static float RoundToCeiling(float value, float fraction);
     static float RoundToFloor(float value, float fraction);

@@ -1,0 +1,37 @@
+#include "hud/tutorial/open_help_new.h"
+
+#include "engine/sprite_renderer.h"
+#include "engine/ui/element.h"
+#include "engine/world.h"
+
+#include <cmath>
+
+namespace Tessavon {
+namespace {
+
+float fadeStep(float opacity, float target) {
+    constexpr float slowest = 2;
+    constexpr float urgency = 3;
+    const float speed = std::max(slowest, urgency * std::abs(opacity - target));
+    return engine::moveTowards(opacity, target, speed * engine::frameTime());
+}
+
+} // namespace
+
+void OpenHelpNew::onEnable() {
+    if (auto* group = object().find<engine::ui::Group>())
+        group->opacity = 0;
+    else
+        object().get<engine::SpriteRenderer>().color.a = alpha;
+    alpha = 1;
+}
+
+void OpenHelpNew::onFrame() {
+    auto* group = object().find<engine::ui::Group>();
+    float& opacity = group ? group->opacity : object().get<engine::SpriteRenderer>().color.a;
+    opacity = fadeStep(opacity, alpha);
+    if (group) group->takesPointer = alpha > 0;
+    if (opacity == 0 && alpha == 0) object().setActive(false);
+}
+
+} // namespace Tessavon
