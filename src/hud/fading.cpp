@@ -19,6 +19,7 @@ void AnimSelectPlayer::onFrame() {
     alpha = faded(alpha, direction);
     for (const auto& graphic : {text, image})
         if (graphic) graphic->color = Color::white().withAlpha(alpha);
+    if (auto* group = object().find<engine::ui::Group>()) group->opacity = alpha;
     if (active || alpha > 0) return;
     active = true;
     object().setActive(false);

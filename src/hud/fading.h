@@ -15,7 +15,7 @@ class AnimShamanStages final : public Component {
     float alpha = 0;
 };
 
-/// Fades a hint in when it first appears, and out on request.
+/// Fades a hint in when it first appears, and out on request; a group on its object fades with it.
 class AnimSelectPlayer final : public Component, public FadingHint {
 public:
     Ref<engine::ui::Graphic> text, image; ///< Either may be absent.

@@ -61,7 +61,8 @@ std::optional<std::string> bannerNow() {
     case Stage::LayCard:
     case Stage::CheckCard:
     case Stage::SetFigure: return bannerForCardInPlay();
-    case Stage::RecordMove:
+    case Stage::RecordMove: // May be over before the banner has seen it.
+    case Stage::ScoreAreas:
     case Stage::Results: return "";
     default: return std::nullopt;
     }

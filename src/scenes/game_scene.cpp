@@ -14,7 +14,6 @@
 namespace Tessavon {
 namespace {
 
-constexpr float firstViewSize = 2;
 constexpr float tableTileSize = 5;
 constexpr Vec3 probeSpot{-200, 200, 0};
 
@@ -24,7 +23,7 @@ Object& create(std::string name) {
 
 void addCamera() {
     Object& object = create("Main Camera");
-    object.add<engine::Camera>(firstViewSize);
+    object.add<engine::Camera>(ControlCamera::firstSize);
     object.add<ControlCamera>();
 }
 

@@ -1,6 +1,5 @@
 #include "hud/tutorial/marker.h"
 
-#include "engine/screen.h"
 #include "engine/ui/panel.h"
 #include "engine/world.h"
 
@@ -23,7 +22,7 @@ void Marker::onFrame() {
     frame->object().setActive(target.has_value());
     if (!target) return;
     surround(*target);
-    if (hand) wave();
+    if (hand) wave(*target);
 }
 
 void Marker::surround(const Target& target) {
@@ -35,14 +34,15 @@ void Marker::surround(const Target& target) {
     frame->get<ui::Panel>().look.radius = target.round ? area.size().x / 2 : cornerRadius;
 }
 
-// The hand stays outside the frame: below it or, where there is no room, at its right.
-void Marker::wave() {
+// The hand stays outside the frame: below a card, above a spot on one, beside a button at the screen's edge.
+void Marker::wave(const Target& target) {
+    const bool atEdge = frame->position.y < hand->fixedSize.y + waveReach;
+    const float degrees = atEdge ? 90 : (target.round ? 180 : 0);
+    const Vec2 outwards = engine::Pose({}, degrees).turn({0, -1});
     const auto swing = static_cast<float>(std::sin(engine::world().clock.realTime() * radiansPerSecond));
-    const float distance = waveReach * (1 + swing) / 2;
-    const bool below = frame->position.y > hand->fixedSize.y + waveReach;
-    hand->anchorMin = hand->anchorMax = below ? ui::anchor::bottom : ui::anchor::right;
-    hand->position = below ? Vec2(0, -distance) : Vec2(distance, 0);
-    hand->object().setLocalAngles({0, 0, below ? 0 : 90});
+    hand->anchorMin = hand->anchorMax = ui::anchor::centre + outwards / 2.0F;
+    hand->position = outwards * waveReach * (1 + swing) / 2.0F;
+    hand->object().setLocalAngles({0, 0, degrees});
 }
 
 } // namespace Tessavon

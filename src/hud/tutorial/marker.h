@@ -21,7 +21,7 @@ private:
     void onEnable() override { frame->object().setActive(false); }
     void onFrame() override;
     void surround(const Target& target);
-    void wave();
+    void wave(const Target& target);
 
     Finder find_;
 };

@@ -58,13 +58,13 @@ void addCounters(ui::Element& deck) {
     ui::text(row, {}, style.colored(theme::gold)).width(52).bind(counters.TextTotalCards[1]);
 }
 
-void addDeck(ui::Element& canvas) {
+void addDeck(ui::Element& canvas, InterfaceParts& parts) {
     auto& deck = ui::panel(canvas, "Deck").at(anchor::bottomRight, {-edge, edge}).column(8).pad(16);
-    addCounters(deck);
+    addCounters(deck.bind(parts.deck));
     addDrawnCard(deck);
 }
 
-void addActionButtons(ui::Element& canvas) {
+void addActionButtons(ui::Element& canvas, InterfaceParts& parts) {
     auto& bar = canvas.child("Actions").with<FitWidth>();
     auto& slider = bar.object().add<ButAnimGame>();
     const auto add = [&](ButAnimGame::Action action, const char* name, bool confirms, void (*handler)()) {
@@ -84,11 +84,14 @@ void addActionButtons(ui::Element& canvas) {
     add(ButAnimGame::CancelFigure, "CancelFigure", false, Buttons::NoSelectGamer);
     add(ButAnimGame::ConfirmTakeBack, "ConfirmTakeBack", true, Buttons::SelectGamer);
     add(ButAnimGame::CancelTakeBack, "CancelTakeBack", false, Buttons::NoSelectGamer);
+    parts.confirmCard = slider.ButSellect[ButAnimGame::ConfirmCard];
+    parts.confirmFigure = slider.ButSellect[ButAnimGame::ConfirmFigure];
+    parts.cancelFigure = slider.ButSellect[ButAnimGame::CancelFigure];
 }
 
-void addCornerButtons(ui::Element& canvas) {
+void addCornerButtons(ui::Element& canvas, InterfaceParts& parts) {
     auto& corner = canvas.child("Corner").at(anchor::topRight, {-edge, -edge}).row(theme::gap);
-    iconButton(corner, "Pause", "pause", Buttons::ButPause);
+    iconButton(corner.bind(parts.corner), "Pause", "pause", Buttons::ButPause).bind(parts.pause);
     addBackKey(canvas);
 }
 
@@ -97,16 +100,18 @@ void addCornerButtons(ui::Element& canvas) {
 void buildGameInterface(Game& game) {
     auto& canvas = ui::canvas("Interface");
     auto& overlays = ui::canvas("Overlays", 1);
-    addPausePanel(overlays, game);
+    InterfaceParts parts;
+    addPausePanel(overlays, game, parts);
     addResultsPanel(overlays, game);
 
     auto& middle = canvas.child("Middle").inset(sideRoom, edge, sideRoom, 0).with<ScalerPos>();
     addBanner(middle);
     addHints(middle, game);
     addSeatPanels(canvas, game);
-    addDeck(canvas);
-    addActionButtons(canvas);
-    addCornerButtons(canvas);
+    addDeck(canvas, parts);
+    addActionButtons(canvas, parts);
+    addCornerButtons(canvas, parts);
+    addTutorial(canvas, parts, game, addHelpHints(canvas, parts));
 }
 
 } // namespace Tessavon

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/game/help.h"
 #include "widgets/widgets.h"
 
 // What lies over the board of the "Game" scene. Each builder hands `game` what it controls.
@@ -12,7 +13,7 @@ void buildGameInterface(Game& game);
 
 /// The column of seat panels at the left, under the strip for a native ad. Needs the pause panel.
 void addSeatPanels(ui::Element& canvas, Game& game);
-void addPausePanel(ui::Element& canvas, Game& game);
+void addPausePanel(ui::Element& canvas, Game& game, InterfaceParts& parts);
 void addResultsPanel(ui::Element& canvas, Game& game);
 
 /// A seat's portrait in a ring of the seat's colour, both still blank.
