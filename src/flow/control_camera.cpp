@@ -19,6 +19,8 @@ constexpr float largestFramingSize = 100;
 constexpr Vec2 framingMargin{6, 4};
 /// Whole glides per second.
 constexpr float glideRate = 1.5F;
+/// The steps of a shorter glide would be lost in rounding, and it would never end.
+constexpr float shortestGlide = 0.1F;
 
 /// The step at which the tutorial's story moves on to the right.
 constexpr int stepOfSecondView = 18;
@@ -76,7 +78,8 @@ void ControlCamera::onFrame() {
 
 void ControlCamera::rememberView() {
     viewLast_ = view();
-    if (Base.stagehelp > 0 && Base.stagehelp <= stepOfSecondView) viewLast_ = {tutorialViewpoint(), viewLast_.z};
+    if (Base.stagehelp > 0 && Base.stagehelp <= stepOfSecondView)
+        viewLast_ = {tutorialViewpoint(), viewLast_.z};
 }
 
 void ControlCamera::showTutorialView() {
@@ -109,10 +112,10 @@ void ControlCamera::glide() {
     const bool scoring = Base.Stages == Stage::ScoreAreas;
     if (!scoring || !Settings.LookClossed) ResetLookClossed();
 
+    const View step = glm::max(delta_, shortestGlide) * glideRate * engine::frameTime();
     View next = view();
     for (int axis = 0; axis < View::length(); ++axis)
-        next[axis] =
-            engine::moveTowards(next[axis], viewNew_[axis], delta_[axis] * glideRate * engine::frameTime());
+        next[axis] = engine::moveTowards(next[axis], viewNew_[axis], step[axis]);
     moveTo(next);
     Base.MainCamera->size = next.z;
     if (!scoring && next == viewNew_) Anim = false;

@@ -45,7 +45,7 @@ private:
     Stage stages = Stage::Redraw;   ///< The stage that the windows last explained.
     int nomberHelpRight = 0;        ///< The kind of area that they last explained.
     bool look = false;              ///< The figure step has been explained.
-    bool asked_ = false; ///< It is the hint button that has set `Base.help`.
+    bool asked_ = false;            ///< It is the hint button that has set `Base.help`.
 };
 
 } // namespace Tessavon

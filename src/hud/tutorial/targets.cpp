@@ -91,7 +91,8 @@ std::optional<Target> figureSpotTarget() {
 std::optional<Target> crystalTarget() {
     if (!Base.Game->Newcard) return std::nullopt;
     for (const Ref<Feature>& feature : Base.Game->Newcard->features)
-        if (feature->tag == FeatureTag::Crystal) return boardTarget(feature->object().position(), spotSize, true);
+        if (feature->tag == FeatureTag::Crystal)
+            return boardTarget(feature->object().position(), spotSize, true);
     return std::nullopt;
 }
 

@@ -25,20 +25,26 @@ void addPointers(ui::Element& root, const InterfaceParts& parts, HelpGame& hints
     const auto add = [&](HelpGame::Pointer pointer, ui::Element& shown) {
         shown.with<ui::Group>(0.0F).with<AnimSelectPlayer>().bind(hints.helpOther[pointer]);
     };
-    const auto atButton = [&](const char* name, Ref<ui::Element> button, const char* caption, Vec2 side) -> auto& {
-        return captionedMarker(root, name, [button] { return buttonTarget(*button); }, caption, side);
+    const auto atButton = [&](const char* name, Ref<ui::Element> button, const char* caption,
+                              Vec2 side) -> auto& {
+        return captionedMarker(
+            root, name, [button] { return buttonTarget(*button); }, caption, side);
     };
     const auto deck = [panel = parts.deck] { return panelTarget(*panel); };
     add(HelpGame::DrawnCard, captionedMarker(root, "AtDeck", deck, "Tutorial.Caption.Card", anchor::left));
     add(HelpGame::Cell, pointingMarker(root, "AtCell", cellOrCard));
-    add(HelpGame::ConfirmCard, atButton("AtConfirmCard", parts.confirmCard, "Tutorial.Caption.Confirm", anchor::right));
+    add(HelpGame::ConfirmCard,
+        atButton("AtConfirmCard", parts.confirmCard, "Tutorial.Caption.Confirm", anchor::right));
     add(HelpGame::Spot, pointingMarker(root, "AtSpot", figureSpotTarget));
-    add(HelpGame::ConfirmFigure, atButton("AtEndTurn", parts.confirmFigure, "Tutorial.Caption.EndTurn", anchor::right));
-    add(HelpGame::CancelFigure, atButton("AtCancel", parts.cancelFigure, "Tutorial.Caption.Undo", anchor::left));
+    add(HelpGame::ConfirmFigure,
+        atButton("AtEndTurn", parts.confirmFigure, "Tutorial.Caption.EndTurn", anchor::right));
+    add(HelpGame::CancelFigure,
+        atButton("AtCancel", parts.cancelFigure, "Tutorial.Caption.Undo", anchor::left));
 }
 
 void addButton(InterfaceParts& parts, HelpGame& hints) {
-    auto& button = iconButton(*parts.corner, "Hint", "hint", [&hints] { hints.OpenHelp(); }).bind(parts.hints);
+    auto& button =
+        iconButton(*parts.corner, "Hint", "hint", [&hints] { hints.OpenHelp(); }).bind(parts.hints);
     auto& lit = ui::plate(button, "Lit", theme::primaryButton.round()).hidden().bind(hints.litButton);
     ui::icon(lit, "hint").at(anchor::centre);
 }

@@ -66,7 +66,8 @@ Message messageOf(const Line& line) {
 
 void addMessages(ui::Element& root, HelpGameNew::Windows& windows) {
     for (const Line& line : script)
-        showAt({line.step}, windows, messageWindow(root, "Step" + std::to_string(line.step), messageOf(line)));
+        showAt({line.step}, windows,
+               messageWindow(root, "Step" + std::to_string(line.step), messageOf(line)));
 }
 
 void addRules(ui::Element& root, HelpGameNew::Windows& windows) {

@@ -105,8 +105,8 @@ ui::Element& pointingMarker(ui::Element& parent, std::string name, Marker::Finde
     return root;
 }
 
-ui::Element& captionedMarker(ui::Element& parent, std::string name, Marker::Finder target, std::string caption,
-                             Vec2 side) {
+ui::Element& captionedMarker(ui::Element& parent, std::string name, Marker::Finder target,
+                             std::string caption, Vec2 side) {
     auto& root = marker(parent, std::move(name), std::move(target));
     const Vec2 outwards = side - anchor::centre;
     auto& plate = ui::plate(*root.get<Marker>().frame, "Caption", captionLook).at(side, outwards * 20.0F);

@@ -28,7 +28,7 @@ ui::Element& marker(ui::Element& parent, std::string name, Marker::Finder target
 /// With a hand that points at it.
 ui::Element& pointingMarker(ui::Element& parent, std::string name, Marker::Finder target);
 /// With a word or two at one `side` of it: `anchor::left` or `anchor::right`.
-ui::Element& captionedMarker(ui::Element& parent, std::string name, Marker::Finder target, std::string caption,
-                             Vec2 side);
+ui::Element& captionedMarker(ui::Element& parent, std::string name, Marker::Finder target,
+                             std::string caption, Vec2 side);
 
 } // namespace Tessavon

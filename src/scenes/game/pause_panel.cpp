@@ -10,8 +10,10 @@ void addPausePanel(ui::Element& canvas, Game& game, InterfaceParts& parts) {
     pause.root.bind(game.Pause).hidden();
     textButton(pause.sheet, "Resume", "Common.Continue", Buttons::ButContinueGame, theme::primaryButton,
                "play");
-    textButton(pause.sheet, "Rules", "Hud.Rules", Buttons::ButHepl, theme::button, "rules").bind(parts.pauseRules);
-    textButton(pause.sheet, "Settings", "Hud.Settings", Buttons::ButSetting, theme::button, "settings").bind(parts.pauseSettings);
+    textButton(pause.sheet, "Rules", "Hud.Rules", Buttons::ButHepl, theme::button, "rules")
+        .bind(parts.pauseRules);
+    textButton(pause.sheet, "Settings", "Hud.Settings", Buttons::ButSetting, theme::button, "settings")
+        .bind(parts.pauseSettings);
     textButton(pause.sheet, "Menu", "Hud.Menu", Buttons::ButMenu, theme::button, "home");
 
     auto& ad = canvas.child("NativePause").at(anchor::bottom, {0, theme::margin}).size(900, 140);

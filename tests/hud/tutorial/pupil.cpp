@@ -21,7 +21,8 @@ void expectApart(const std::vector<const char*>& names, const std::string& title
     for (auto one = names.begin(); one != names.end(); ++one) {
         for (auto other = one + 1; other != names.end(); ++other) {
             if (!GameDriver::shown(*one) || !GameDriver::shown(*other)) continue;
-            EXPECT_FALSE(GameDriver::element(*one).screenArea().overlaps(GameDriver::element(*other).screenArea()))
+            EXPECT_FALSE(
+                GameDriver::element(*one).screenArea().overlaps(GameDriver::element(*other).screenArea()))
                 << title << ": " << *one << " and " << *other;
         }
     }
@@ -52,7 +53,6 @@ void Pupil::follow() {
 
 void Pupil::reach(int step) {
     for (int tries = 0; tutorialRuns() && Base.stagehelp < step; ++tries) {
-        if (tries > longestStepInTries) { screenshot("/tmp/tut-stuck.png"); printf("stage %d cam %d card %d\n%s", (int)Base.Stages, (int)Base.EditCamera, (int)!!Base.Game->Newcard, Base.logs.c_str()); auto*c=FreeCell::find({2,-1,0}); if(c) for(int i=0;i<4;i++) printf("%d:%d ", (int)c->trigs[i], (int)c->rot[i]); } //DBG
         if (tries > longestStepInTries) throw std::runtime_error("Stuck at " + message());
         follow();
     }
@@ -67,8 +67,8 @@ void Pupil::settle() {
 void Pupil::playOn() {
     const auto fits = [](const Ref<FreeCell>& cell) { return cell->comformity; };
     const auto mayLay = [&] {
-        return Base.Stages == Stage::LayCard && localPersonToMove() && Base.EditCamera == CameraGesture::Idle &&
-               std::ranges::any_of(FreeCell::all(), fits);
+        return Base.Stages == Stage::LayCard && localPersonToMove() &&
+               Base.EditCamera == CameraGesture::Idle && std::ranges::any_of(FreeCell::all(), fits);
     };
     while (true) {
         runUntil([&] { return mayLay() || Base.Stages == Stage::Results; });

@@ -98,7 +98,8 @@ TEST(TutorialGame, SkippingAtAnyStepEndsTheGameAndTheTutorialForGood) {
 void mash(Pupil& game, engine::Random& random) {
     // The skip button is in the top fifth.
     const auto anywhere = [&] {
-        return Vec2(random.range(0, engine::screen().width), random.range(0, engine::screen().height * 4 / 5));
+        return Vec2(random.range(0, engine::screen().width),
+                    random.range(0, engine::screen().height * 4 / 5));
     };
     switch (random.range(0, 9)) {
     case 0: return game.drag(anywhere(), anywhere());
@@ -141,7 +142,8 @@ TEST_P(TutorialLayout, NoWindowCoversWhatIsPointedAtOrIsCutOff) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TutorialLayout, testing::Range(0, static_cast<int>(languageNames.size())));
+INSTANTIATE_TEST_SUITE_P(Languages, TutorialLayout,
+                         testing::Range(0, static_cast<int>(languageNames.size())));
 
 } // namespace
 } // namespace Tessavon
