@@ -30,8 +30,9 @@ bool computerToMove() {
 
 bool localPersonToMove() {
     if (computerToMove()) return false;
-    return !Base.online ||
-           (Base.playerThis[Base.gamerplay] && Base.countCard == controller().setCards.count());
+    if (!Base.online) return true;
+    const bool inStep = Base.countCard == controller().setCards.count();
+    return Base.playerThis[Base.gamerplay] && inStep && !controller().load;
 }
 
 bool heldByPause() {

@@ -14,7 +14,8 @@ bool secondDeckAlone();
 bool deckUsedUp();
 
 bool computerToMove();
-/// Whether the turn belongs to a person at this device who, online, holds every known move.
+/// Whether the turn belongs to a person at this device who, online, holds every known move and is not
+/// replaying one.
 bool localPersonToMove();
 
 /// Whether a pause holds the game, which it never does online.

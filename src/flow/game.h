@@ -62,6 +62,8 @@ public:
     void NewCardsTest();
     /// The index of the card of that name that is still in the deck.
     std::optional<int> findInDeck(const std::string& name) const;
+    /// Whether the card at `index` could have been drawn in place of the drawn one.
+    bool mayBeDrawn(int index) const;
     void removeFromDeck(int index);
 
     // A move. An operation that does not suit the stage does nothing.
@@ -82,6 +84,14 @@ public:
 
     /// On the finished board, shows a seat's areas, or stops showing them.
     void LookPlayer(int seat);
+
+    // The moves of other devices.
+
+    /// Appends the move that the list lacks next and undoes whatever this device has begun in its place.
+    /// It drops a move that it has refused before, and any while a move of its own is being recorded.
+    void receiveMove(const SetCard& move);
+    /// Whether the list ends where an illegal move was struck off it.
+    bool nextMoveWasRefused() const { return !refused_.empty() && refusedAt_ == setCards.count(); }
 
     // Pausing.
 
@@ -176,6 +186,7 @@ private:
     void NewCard(const SetCard& move);
     void replayTakeBack();
     void replayFigure();
+    void refuseMove(std::string_view fault);
     void paceTurn();
     void paceFigureStep();
     void hurry();
@@ -197,7 +208,10 @@ private:
     /// Where the mover's two last-card frames were, until the move is committed.
     std::optional<std::pair<Vec3, Vec3>> framesBeforeMove_;
     Tap click_;
-    SetCard setCard; ///< The move being replayed.
+    SetCard setCard;        ///< The move being replayed.
+    List<SetCard> refused_; ///< The illegal moves that came for the index `refusedAt_`.
+    int refusedAt_ = 0;
+    int drawnBeforeReplay_ = 0; ///< The deck index that an illegal move leaves drawn.
     ScoringQueue scoring_;
     ResultsView resultsView_;
     float timeanimationMax = 0;          ///< Seconds that the scoring of one area takes.

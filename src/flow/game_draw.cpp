@@ -28,6 +28,10 @@ std::optional<int> Game::findInDeck(const std::string& name) const {
     return std::nullopt;
 }
 
+bool Game::mayBeDrawn(int index) const {
+    return index >= 0 && index < card.count() && card[index] && (index >= totalCard) == bonusCardDrawn();
+}
+
 void Game::removeFromDeck(int index) {
     const bool bonus = index >= totalCard;
     int& left = bonus ? Base.totalBonusCard : Base.totalCard;
@@ -80,7 +84,7 @@ void Game::drawForNextSeat() {
 // The first card of a turn that fits nowhere goes back into the deck; every further one leaves it.
 void Game::giveUpCard() {
     // A move that is still on its way may make the card fit, or be this very discard.
-    if (Base.online && Base.countCard > setCards.count()) return;
+    if (Base.online && (Base.countCard < 0 || Base.countCard > setCards.count())) return;
     if (std::exchange(destroycardnofreecell, true)) discard();
     Base.Stages = Stage::Redraw;
 }

@@ -10,6 +10,7 @@
 #include "flow/game.h"
 #include "hud/screen_fit.h"
 #include "scenes/game/interface.h"
+#include "scenes/game/online_parts.h"
 
 namespace Tessavon {
 namespace {
@@ -71,6 +72,7 @@ void buildGameScene() {
     Game& game = buildGameTable();
     buildGameInterface(game);
     addComputerPlayers(game);
+    addOnlineParts(game);
 }
 
 } // namespace Tessavon

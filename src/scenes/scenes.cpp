@@ -2,8 +2,10 @@
 
 #include "scenes/game_scene.h"
 #include "scenes/loading_scenes.h"
+#include "scenes/lobby_scene.h"
 #include "scenes/menu_scenes.h"
 #include "scenes/setup/setup_scene.h"
+#include "scenes/waiting_room_scene.h"
 
 namespace Tessavon {
 
@@ -16,6 +18,8 @@ void defineScenes(engine::Scenes& scenes) {
     scenes.define("Setting", buildSettingsScene);
     scenes.define("Help", buildHelpScene);
     scenes.define("Statistics", buildStatisticsScene);
+    scenes.define("Lobby", buildLobbyScene);
+    scenes.define("NewGameOnline", buildWaitingRoomScene);
 }
 
 } // namespace Tessavon

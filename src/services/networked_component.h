@@ -13,13 +13,13 @@ public:
     const net::Player& owner() const { return owner_; }
     bool mine() const { return mine_; }
 
-private:
-    friend class Multiplayer;
-
     /// Once a tick. The update may be lost on its way.
     virtual net::Values writeState() = 0;
     /// The values are whatever the other device chose to send.
     virtual void readState(const net::Values& values) = 0;
+
+private:
+    friend class Multiplayer;
 
     net::Player owner_;
     bool mine_ = false;

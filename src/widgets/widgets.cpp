@@ -79,7 +79,7 @@ ScreenFrame screenFrame(std::string name, std::string titleKey, ui::Action onBac
     ui::Element& header = canvas.child("Header").at(anchor::top).span(anchor::topLeft, anchor::topRight);
     header.height(headerHeight).inset(theme::margin, 0, theme::margin, 0);
     iconButton(header, "Back", "back", std::move(onBack)).at(anchor::left);
-    label(header, std::move(titleKey), theme::title).named("Title").width(1000);
+    if (!titleKey.empty()) label(header, std::move(titleKey), theme::title).named("Title").width(1000);
     return {canvas, header,
             canvas.child("Content").inset(theme::margin, headerHeight, theme::margin, theme::margin)};
 }

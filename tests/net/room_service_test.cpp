@@ -1,6 +1,7 @@
 #include "engine/random.h"
 #include "net/room_service.h"
 #include "support/log_watch.h"
+#include "support/mutator.h"
 
 #include <gmock/gmock.h>
 
@@ -150,21 +151,6 @@ TEST_F(RoomServiceTest, DropsAPeerThatNeverGreets) {
     EXPECT_EQ(closed, std::set{outsider});
 }
 
-std::string mutated(std::string bytes, engine::Random& random) {
-    for (int edits = random.range(0, 3); edits > 0 && !bytes.empty(); --edits) {
-        const int at = random.range(0, static_cast<int>(bytes.size()));
-        const auto byte = static_cast<char>(random.range(0, 256));
-        switch (random.range(0, 5)) {
-        case 0: bytes[at] = byte; break;
-        case 1: bytes[at] = static_cast<char>(bytes[at] ^ 1 << random.range(0, 8)); break;
-        case 2: bytes.insert(at, random.range(1, 6), byte); break;
-        case 3: bytes.erase(at, random.range(1, 4)); break;
-        default: bytes.resize(at);
-        }
-    }
-    return bytes;
-}
-
 TEST_F(RoomServiceTest, SurvivesMutatedMessagesAndKeepsOtherRoomsUndisturbed) {
     const std::vector<Request> samples{Hello{protocolVersion, "2", "Mallory"},
                                        JoinLobby{},
@@ -181,6 +167,8 @@ TEST_F(RoomServiceTest, SurvivesMutatedMessagesAndKeepsOtherRoomsUndisturbed) {
                                        UpdateObject{1, {"nick", 4, 0.5F, true, Values{1, 2}}}};
     constexpr int peers = 8;
     engine::Random random(9);
+    support::Mutator mutator(
+        {"\x91", "\x9F", "\x81", "\xC0", "\xC7", "\xCA", "\xCF", "\xDB", "\xDD", "\xFF"});
     told.clear();
     for (int round = 0; round < 40'000; ++round) {
         service.advance(round * 0.001);
@@ -189,7 +177,8 @@ TEST_F(RoomServiceTest, SurvivesMutatedMessagesAndKeepsOtherRoomsUndisturbed) {
             connect(id);
             ask(id, samples[random.range(1, 4)]);
         }
-        service.onMessage(id, mutated(encode(random.pick(samples)), random));
+        const std::string message = encode(random.pick(samples));
+        service.onMessage(id, random.range(0, 3) == 0 ? mutator.mutate(message) : message);
     }
     for (ConnectionId id = outsider; id < outsider + peers; ++id)
         service.onClosed(id, "");

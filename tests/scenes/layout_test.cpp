@@ -2,11 +2,13 @@
 #include "localization/languages.h"
 #include "menus/help/rule_pages.h"
 #include "services/game_service/google_play_init.h"
+#include "services/multiplayer.h"
 #include "state/base.h"
 #include "state/setting_player.h"
 #include "state/settings.h"
 #include "state/statistics.h"
 #include "support/game_driver.h"
+#include "support/local_server.h"
 #include "support/remote_settings.h"
 #include "support/screen_checks.h"
 
@@ -113,6 +115,29 @@ void results(GameDriver& game) {
     EXPECT_TRUE(game.shown("Results"));
 }
 
+void connecting(GameDriver& game) {
+    support::configureDeadServer();
+    taps({"Online"})(game);
+}
+
+/// Each call opens one more room, so that the list comes to overflow.
+void lobby(GameDriver& game) {
+    static int rooms = 0;
+    auto& server = support::LocalServer::openLobby(game);
+    server.host("Ann", std::to_string(18'420'000 + 137 * ++rooms), {.maxPlayers = 6});
+    game.fillIn("Code", "99999999");
+    taps({"Connect", "Visible"})(game);
+}
+
+void waitingRoom(GameDriver& game) {
+    auto& server = support::LocalServer::openLobby(game);
+    taps({"Players/More", "Players/More", "Players/More", "Create"})(game);
+    const std::string room = onlineClient().room()->name;
+    server.join("Ann", room).sit(std::string(longestName, 'W'), 3, 2, true);
+    server.join("Bob", room).sit("Robert", 6, 5);
+    server.settle();
+}
+
 const std::vector<Screen> screens = {
     {"FirstStart", firstStart},
     {"Menu", updateNotice},
@@ -128,6 +153,9 @@ const std::vector<Screen> screens = {
     {"Seats", taps({"NewGame", "Next", "Seat0/Delete"})},
     {"FullTable", fullTable},
     {"SeatEditor", taps({"NewGame", "Next", "Seat2"})},
+    {"Connecting", connecting},
+    {"Lobby", lobby},
+    {"WaitingRoom", waitingRoom},
     {"Loading", [](GameDriver& game) { game.open("LoadScene"); }},
     {"Table", table},
     {"Paused", paused},

@@ -1,0 +1,96 @@
+#include "online/game/game_dezevu.h"
+
+#include "board/turn.h"
+#include "engine/ui/text.h"
+#include "engine/world.h"
+#include "flow/game.h"
+#include "online/game/move_audit.h"
+#include "online/game/player_online.h"
+#include "online/room_name.h"
+#include "services/multiplayer.h"
+#include "state/setting_player.h"
+
+namespace Tessavon {
+namespace {
+
+const net::Room& currentRoom() {
+    static const net::Room none;
+    const net::Room* room = onlineClient().room();
+    return room ? *room : none;
+}
+
+bool holdsSeat(const net::Player& player) {
+    return std::ranges::count(SettingPlayer.nickName, player.nickName) > 0;
+}
+
+} // namespace
+
+std::string GameDezevu::roomName() const {
+    return currentRoom().name;
+}
+
+int GameDezevu::playerCount() const {
+    return currentRoom().playerCount();
+}
+
+int GameDezevu::maxPlayers() const {
+    return currentRoom().maxPlayers();
+}
+
+void GameDezevu::stopFollowingScenes() {
+    onlineClient().setSceneSync(false);
+}
+
+void GameDezevu::ExitGame() {
+    onlineClient().leaveRoom();
+}
+
+void GameDezevu::onFirstFrame() {
+    if (!Base.online) {
+        object().setActive(false);
+        return;
+    }
+    Base.player = multiplayer().spawnNetworked(PlayerOnline::recipe()).get<PlayerOnline>();
+    multiplayer().listen(*this);
+    if (onlineClient().isMaster()) {
+        onlineClient().setVisible(false);
+        onlineClient().setOpen(false);
+        takeOwnSeat();
+    }
+    NomberRoom->text = roomTitle(roomName());
+}
+
+void GameDezevu::onFrame() {
+    if (!std::exchange(sendMes, true)) beginSetUp();
+    pulses_.update();
+    const bool setUpComplete = askForMissingItems();
+    LoadingMessage->setActive(!setUpComplete || Base.Game->nextMoveIndex() + 1 < Base.countCard);
+    if (setUpComplete) announceDrawnCard();
+    runTurnClock();
+    if (onlineClient().isMaster()) {
+        watchRoom();
+        moveAudit().publish();
+    }
+    runCountdown(setUpComplete);
+    showTimers();
+}
+
+void GameDezevu::onLeftRoom() {
+    // A stranger would otherwise be led back into the room, and removed again, at each visit of the lobby.
+    if (holds(RoomEvent::NickNames) && std::ranges::count(Base.playerThis, true) == 0) {
+        SettingPlayer.room.clear();
+        SettingPlayer.SaveRoom();
+    }
+    engine::world().scenes.load("Menu");
+}
+
+void GameDezevu::onPlayerEntered(const net::Player& player) {
+    if (!holdsSeat(player)) onlineClient().removePlayer(player.number);
+}
+
+void GameDezevu::onPlayerLeft(const net::Player& player) {
+    if (onlineClient().isMaster() && holdsSeat(player) && Base.Stages == Stage::LayCard && !computerToMove())
+        restartTurnOfOtherDevice();
+}
+
+} // namespace Tessavon

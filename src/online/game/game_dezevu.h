@@ -1,0 +1,70 @@
+#pragma once
+
+#include "flow/collaborators.h"
+#include "net/client.h"
+#include "online/pulses.h"
+#include "online/room_event.h"
+
+namespace engine::ui {
+class Text;
+}
+
+namespace Tessavon {
+
+/// The move countdown as a timer shows it, such as "0:09".
+std::string countdownText(float seconds);
+
+/// Keeps an online game in step across the devices of its room: the set-up, the drawn card and the clocks.
+/// The moves travel in the streams of `PlayerOnline`. On the master it lets the computer play for whoever is
+/// absent or lags behind. In a game on one device it switches its object off.
+class GameDezevu final : public OnlineRoom, public net::Listener {
+public:
+    static constexpr float secondsPerMove = 59;
+
+    PerSeat<Ref<engine::ui::Text>> Timer; ///< Each is shown and hidden with its parent.
+    Ref<Object> LoadingMessage;
+    Ref<engine::ui::Text> NomberRoom;
+
+    /// These describe an empty room once it has been left.
+    std::string roomName() const override;
+    int playerCount() const override;
+    int maxPlayers() const override;
+    void stopFollowingScenes() override;
+
+    /// On the master, sends a set-up item to everyone.
+    static void SendParameters(RoomEvent item);
+    static void ExitGame();
+
+    void onEvent(const net::Event& event) override;
+    void onLeftRoom() override;
+    void onPlayerEntered(const net::Player& player) override;
+    void onPlayerLeft(const net::Player& player) override;
+
+private:
+    void onFirstFrame() override;
+    void onFrame() override;
+
+    // game_dezevu_setup.cpp
+    static void takeOwnSeat();
+    static void beginSetUp();
+    /// Tells whether the set-up is complete.
+    static bool askForMissingItems();
+    static void announceDrawnCard();
+    void receiveDrawnCard(const net::Event& event);
+
+    // game_dezevu_clocks.cpp
+    void runTurnClock();
+    void watchRoom();
+    void takeOver();
+    static void restartTurnOfOtherDevice();
+    void runCountdown(bool setUpComplete);
+    void showTimers() const;
+
+    float time = 0;                        ///< Real seconds that the turn has lasted.
+    float timeDisconnect = secondsPerMove; ///< What is left of the move countdown.
+    int gamerplay = -1;                    ///< The seat that `time` runs for.
+    bool sendMes = false;                  ///< The set-up has been begun.
+    Pulses pulses_;
+};
+
+} // namespace Tessavon

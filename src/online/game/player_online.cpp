@@ -1,0 +1,107 @@
+#include "online/game/player_online.h"
+
+#include "flow/game.h"
+#include "online/game/move_audit.h"
+#include "platform/log.h"
+#include "services/multiplayer.h"
+
+namespace Tessavon {
+namespace {
+
+/// A pass ends this many records past the slowest device, which is then served from its new position.
+constexpr int passWindow = 10;
+
+List<SetCard>& moves() {
+    return Base.Game->setCards;
+}
+
+/// Whether the list holds a move of the same card, which no game can.
+bool repeatsCard(const SetCard& move) {
+    bool repeats = false;
+    for (const SetCard& earlier : moves()) {
+        if (earlier.cardsName != move.cardsName) continue;
+        platform::logInfo("reiteration " + move.cardsName);
+        repeats = true;
+    }
+    return repeats;
+}
+
+} // namespace
+
+bool inStep() {
+    return Base.countCard == moves().count();
+}
+
+engine::Template PlayerOnline::recipe() {
+    return {"PlayerOnline", [](Object& object) { object.add<PlayerOnline>(); }};
+}
+
+const PlayerOnline* PlayerOnline::find(const std::string& nickName) {
+    for (const auto& stream : Base.playerOnline)
+        if (stream && stream->owner().nickName == nickName) return stream.get();
+    return nullptr;
+}
+
+void PlayerOnline::recount() {
+    Base.countCard = -1;
+    for (const auto& stream : Base.playerOnline)
+        if (stream && stream->counted_) stream->countIn();
+}
+
+void PlayerOnline::onFirstFrame() {
+    Base.playerOnline.push_back(this);
+}
+
+void PlayerOnline::onDestroy() {
+    Base.playerOnline.remove(this);
+    if (Base.Game) recount();
+}
+
+int PlayerOnline::slowestCount() const {
+    int slowest = countCard;
+    for (const auto& stream : Base.playerOnline)
+        if (stream) slowest = std::min(slowest, stream->countCard);
+    return slowest;
+}
+
+net::Values PlayerOnline::writeState() {
+    // A list gets shorter when an illegal record is struck off it.
+    if (!sending || countCard >= moves().count()) {
+        countCard = moves().count() - 1;
+        nomberCard = std::max(slowestCount(), 0);
+    }
+    if (moves().empty()) return MoveUpdate{owner().nickName}.values();
+    const MoveUpdate update{owner().nickName, countCard, nomberCard, moves()[nomberCard]};
+    sending = nomberCard < countCard && nomberCard - slowestCount() < passWindow;
+    ++nomberCard;
+    return update.values();
+}
+
+void PlayerOnline::readState(const net::Values& values) {
+    const std::optional<MoveUpdate> update = MoveUpdate::read(values);
+    if (!update || update->nickName != owner().nickName) return;
+    countCard = update->countCard;
+    if (update->nomberCard == moves().count()) append(*update);
+    // Two devices that rejoin together must not take each other's empty lists for the state of the game.
+    counted_ = countCard != MoveUpdate::noRecord || fromMaster() || onlineClient().isMaster();
+    if (counted_) countIn();
+}
+
+bool PlayerOnline::fromMaster() const {
+    const net::Room* room = onlineClient().room();
+    return room && room->master().number == owner().number;
+}
+
+/// A move that was struck off as illegal is not waited for, whoever still holds it.
+void PlayerOnline::countIn() {
+    const int held =
+        Base.Game->nextMoveWasRefused() ? std::min(countCard + 1, moves().count()) : countCard + 1;
+    Base.countCard = std::max(Base.countCard, held);
+}
+
+void PlayerOnline::append(const MoveUpdate& update) const {
+    if (repeatsCard(update.setCard) || Base.gamerplaystart == BaseState::noSeat) return;
+    if (fromMaster() || !moveAudit().inDispute(update.nomberCard)) Base.Game->receiveMove(update.setCard);
+}
+
+} // namespace Tessavon

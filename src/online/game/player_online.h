@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/template.h"
+#include "online/game/move_update.h"
+#include "services/networked_component.h"
+
+namespace Tessavon {
+
+/// Whether this device holds as many moves as any other is known to. It is not before it has heard of them.
+bool inStep();
+
+/// A player's move stream. The owner sends its move list, one record a tick, in passes that begin at the
+/// slowest device's last record; every other device appends the record that it lacks next. Lost updates
+/// are thus made up for by a later pass, from any device that holds the record.
+class PlayerOnline final : public NetworkedComponent {
+public:
+    static engine::Template recipe();
+    /// Null when the player of that nick name has no stream here.
+    static const PlayerOnline* find(const std::string& nickName);
+    /// Works `Base.countCard` out anew from the streams that remain.
+    static void recount();
+
+    /// The index of the owner's last record when its pass began. It is 0 until the stream is heard, so that
+    /// a newcomer is sent the list from its start.
+    int countCard = 0;
+
+    net::Values writeState() override;
+    void readState(const net::Values& values) override;
+
+private:
+    void onFirstFrame() override;
+    void onDestroy() override;
+
+    int slowestCount() const;
+    bool fromMaster() const;
+    void countIn();
+    void append(const MoveUpdate& update) const;
+
+    int nomberCard = 0;    ///< The index of the record to send next.
+    bool sending = false;  ///< A pass is under way.
+    bool counted_ = false; ///< Its count has a say in `Base.countCard`.
+};
+
+} // namespace Tessavon

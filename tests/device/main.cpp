@@ -1,0 +1,160 @@
+// The whole game without a window, as one device of an online test. Its time passes only as ordered.
+
+#include "board/turn.h"
+#include "device/protocol.h"
+#include "flow/card_box.h"
+#include "flow/game.h"
+#include "platform/paths.h"
+#include "services/multiplayer.h"
+#include "state/setting_player.h"
+#include "state/settings.h"
+#include "support/game_driver.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/ranges.h>
+
+#include <iostream>
+
+namespace support::device {
+namespace {
+
+using namespace Tessavon;
+
+struct Options {
+    std::string folder; ///< Holds the data folder, which outlives the process.
+    std::string playerId;
+    std::uint16_t port = 0;
+    std::uint64_t seed = 0;
+    std::string cards; ///< In place of the base set, if any.
+};
+
+/// Takes one step of a move in each frame, at random.
+class Person {
+public:
+    explicit Person(std::uint64_t seed) : random_(seed) {}
+
+    void act(Habit habit) {
+        if (habit == Habit::Idles || !Base.Game || !localPersonToMove() || !Base.message[drawnCardItem])
+            return;
+        Game& game = *Base.Game;
+        if (Base.Stages == Stage::LayCard) return game.Newcard ? game.SelectCard() : placeCard(game);
+        if (habit == Habit::Hesitates) return;
+        if (Base.Stages == Stage::TakeBack && !game.remuveGamers.empty())
+            game.setGamer(random_.pick(game.remuveGamers)->position());
+        if (Base.Stages == Stage::SetFigure)
+            if (const Ref<Gamer> offer = random_.pick(game.Newcard->selectgamer))
+                game.Newcard->setGamer(offer->position());
+        game.SelectGamer();
+    }
+
+private:
+    static constexpr int drawnCardItem = 6;
+
+    void placeCard(Game& game) {
+        List<Ref<FreeCell>> cells = FreeCell::all();
+        std::erase_if(cells, [](const Ref<FreeCell>& cell) { return !cell->CheckComformity(); });
+        if (cells.empty()) return;
+        FreeCell& cell = *random_.pick(cells);
+        cell.NewFreeCell();
+        game.NewCard(cell.position().x, cell.position().y, cell.rot, cell);
+        for (int turns = random_.range(0, rotationCount); turns > 0; --turns)
+            game.Newcard->Rot();
+    }
+
+    engine::Random random_;
+};
+
+std::string outcomeOf(const Game& game) {
+    std::string text = fmt::format("names {}\nicons {}\ncolours {}\n", SettingPlayer.namePlayer,
+                                   SettingPlayer.iconPlayer, SettingPlayer.colorPlayer);
+    for (const SetCard& move : game.setCards)
+        text += fmt::format("{} figure {} take-back {}\n", move.cardsName, move.gamerNomber, move.typeBonus);
+    for (const Ref<Card>& card : game.SellectCard)
+        text += fmt::format("{} at {} turned {}\n", card->object().name(),
+                            positionText(card->position() + 0.0F), card->r);
+    return text + fmt::format("scores {}\nby kind {}\nhunters {}\nhuts {}\n", Base.Score, Base.partScore,
+                              Base.FreeGamer, Base.FreeHut);
+}
+
+void describeGame(const Game& game, Status& status) {
+    status.seat = Base.playerNomber;
+    status.mover = Base.gamerplay;
+    status.moves = game.setCards.count();
+    status.mayMove = Base.Stages == Stage::LayCard && localPersonToMove();
+    status.cardOnTable = Base.Stages == Stage::SetFigure || Base.Stages == Stage::TakeBack;
+    status.finished = Base.Stages == Stage::Results;
+    for (const SetCard& move : game.setCards) {
+        status.discards += move.isDiscard() ? 1 : 0;
+        status.takeBacks += move.typeBonus == SetCard::takeBack ? 1 : 0;
+    }
+    if (status.finished) status.outcome = outcomeOf(game);
+}
+
+class Device {
+public:
+    explicit Device(const Options& options)
+        : driver_({.seed = options.seed, .framesPerSecond = 1 / frameSeconds}), person_(options.seed) {
+        platform::setDataFolder(platform::Path(options.folder) / options.playerId);
+        platform::Configuration configuration = platform::configuration();
+        configuration.server = {"127.0.0.1", options.port};
+        platform::setConfiguration(configuration);
+        if (!options.cards.empty())
+            cardBox().replace(parseCardSet(CardSetId::Base, "--cards", options.cards));
+        driver_.openMenu();
+        Settings.idPlayer = options.playerId;
+        Settings.SaveVersion();
+    }
+
+    Status carryOut(const Order& order) {
+        if (!order.tap.empty()) driver_.tap(order.tap);
+        if (!order.type.empty()) driver_.type(order.type);
+        person_.act(order.habit);
+        driver_.application().runFrame(order.seconds);
+
+        const net::Client& client = onlineClient();
+        status_.scene = GameDriver::scene();
+        status_.room = client.room() ? client.room()->name : "";
+        status_.connected = client.connected();
+        status_.master = client.isMaster();
+        if (Base.Game) describeGame(*Base.Game, status_);
+        return std::exchange(status_, {});
+    }
+
+private:
+    void note(platform::LogLevel level, std::string_view line) {
+        if (level == platform::LogLevel::Info) return;
+        (level == platform::LogLevel::Warning ? status_.warnings : status_.errors).emplace_back(line);
+    }
+
+    Status status_;
+    GameDriver driver_;
+    platform::LogRedirect log_{[this](auto level, auto line) { note(level, line); }};
+    Person person_;
+};
+
+void serve(const Options& options) {
+    // A device that is killed must leave nothing outside the test's folder.
+    setenv("TMPDIR", options.folder.c_str(), 1);
+    Device device(options);
+    for (std::string line; std::getline(std::cin, line);)
+        std::cout << nlohmann::json(device.carryOut(nlohmann::json::parse(line))) << std::endl;
+}
+
+} // namespace
+} // namespace support::device
+
+int main(int argc, char** argv) try {
+    support::device::Options options;
+    CLI::App parser("One device of the tests of online play.");
+    parser.add_option("--folder", options.folder)->required();
+    parser.add_option("--player", options.playerId)->required();
+    parser.add_option("--port", options.port)->required();
+    parser.add_option("--seed", options.seed)->required();
+    parser.add_option("--cards", options.cards);
+    CLI11_PARSE(parser, argc, argv);
+    support::device::serve(options);
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "The device failed: " << error.what() << '\n';
+    return 1;
+}

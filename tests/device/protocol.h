@@ -1,0 +1,52 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+/// What a test and the program `tessavon-test-device` tell each other, one line of JSON each in turn.
+namespace support::device {
+
+inline constexpr double frameSeconds = 0.1;
+
+/// What the person at a device does on their turn.
+enum class Habit {
+    Plays,
+    Idles,
+    Hesitates, ///< Lays the card, but never ends the move.
+};
+
+/// Every order runs at least one frame.
+struct Order {
+    Habit habit = Habit::Plays;
+    double seconds = frameSeconds;
+    std::string tap;  ///< An element to tap first,
+    std::string type; ///< and a text to type into it.
+};
+
+struct Status {
+    std::string scene;
+    std::string room;
+    bool connected = false;
+    bool master = false;
+    int seat = -1;
+    int mover = -1;
+    int moves = 0; ///< The length of the move list.
+    bool mayMove = false;
+    bool cardOnTable = false;
+    bool finished = false;
+    int discards = 0;
+    int takeBacks = 0;
+    /// Of a finished game: the seats, the moves, the cards as they lie, the scores and the supplies.
+    std::string outcome;
+    /// The lines of the debug log since the last status.
+    std::vector<std::string> warnings;
+    std::vector<std::string> errors;
+};
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Order, habit, seconds, tap, type)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Status, scene, room, connected, master, seat, mover, moves, mayMove,
+                                   cardOnTable, finished, discards, takeBacks, outcome, warnings, errors)
+
+} // namespace support::device

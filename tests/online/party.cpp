@@ -1,0 +1,147 @@
+#include "party.h"
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+namespace support {
+namespace {
+
+constexpr double longestGame = 3600;
+
+} // namespace
+
+Device::Device(std::vector<std::string> arguments, int serverPort, std::uint64_t seed)
+    : link(serverPort, seed), arguments_(std::move(arguments)), seed_(seed) {}
+
+void Device::launch() {
+    std::vector<std::string> arguments = arguments_;
+    arguments.insert(arguments.end(),
+                     {"--port", std::to_string(link.port()), "--seed", std::to_string(++seed_)});
+    process_.emplace(builtProgram("tessavon-test-device"), arguments);
+    frozen = false;
+}
+
+void Device::kill() {
+    process_.reset();
+    status = {};
+}
+
+void Device::quit() {
+    if (!process_) return;
+    EXPECT_EQ(process_->finish(), 0);
+    process_.reset();
+}
+
+void Device::tap(const std::string& path, const std::string& text) {
+    process_->writeLine(nlohmann::json(device::Order{.habit = habit, .tap = path, .type = text}).dump());
+    endFrame();
+}
+
+void Device::beginFrame() {
+    process_->writeLine(nlohmann::json(device::Order{habit, device::frameSeconds * clockRate}).dump());
+}
+
+void Device::endFrame() {
+    status = nlohmann::json::parse(process_->readLine());
+    warnings.insert(warnings.end(), status.warnings.begin(), status.warnings.end());
+    if (!status.errors.empty()) throw std::runtime_error("A device logged: " + status.errors.front());
+}
+
+int Device::warningsWith(std::string_view text) const {
+    const auto hasText = [&](const std::string& line) { return line.find(text) != std::string::npos; };
+    return static_cast<int>(std::ranges::count_if(warnings, hasText));
+}
+
+Party::Party(std::string cards, std::uint64_t seed) : cards_(std::move(cards)), seed_(seed) {}
+
+Party::~Party() {
+    std::ranges::for_each(devices_, &Device::quit);
+    for (const char* offence : {"flooded", "malformed", "only the master"})
+        EXPECT_EQ(log_.take(offence), 0) << "an honest device was dropped: " << offence;
+}
+
+Device& Party::arrive() {
+    const std::size_t index = devices_.size();
+    std::vector<std::string> arguments{"--folder", folder_.path(), "--player",
+                                       fmt::format("0101202612000{}", index)};
+    if (!cards_.empty()) arguments.insert(arguments.end(), {"--cards", cards_});
+    Device& device = devices_.emplace_back(arguments, server_.port(), 1000 * seed_ + 100 * index);
+    device.launch();
+    goOnline(device);
+    return device;
+}
+
+void Party::goOnline(Device& device) {
+    device.tap("Online");
+    runUntil("a connection", [&] { return device.status.connected; });
+    step();
+}
+
+void Party::startGame(int players, int mode) {
+    Device& host = arrive();
+    host.tap(fmt::format("Mode{}", mode));
+    for (int count = 2; count < players; ++count)
+        host.tap("Players/More");
+    host.tap("Create");
+    runUntil("a new room", [&] { return host.status.scene == "NewGameOnline"; });
+    for (int count = 1; count < players; ++count) {
+        Device& guest = arrive();
+        guest.tap("Code", host.status.room);
+        guest.tap("Connect");
+        runUntil("the waiting room", [&] { return guest.status.scene == "NewGameOnline"; });
+    }
+    run(2);
+    for (int guest = 1; guest < players; ++guest)
+        devices_[guest].tap("ReadyButton");
+    run(1);
+    host.tap("Start");
+    const auto playing = [](const Device& device) { return device.status.scene == "Game"; };
+    runUntil("the start", [&] { return std::ranges::all_of(devices_, playing); });
+}
+
+void Party::pumpLinks() {
+    for (Device& device : devices_)
+        device.link.pump(now_);
+}
+
+void Party::step() {
+    now_ += device::frameSeconds;
+    for (Device& device : devices_)
+        if (device.running()) device.beginFrame();
+    for (Device& device : devices_)
+        if (device.running()) device.endFrame();
+    pumpLinks();
+    server_.poll(now_);
+    pumpLinks();
+}
+
+void Party::run(double seconds) {
+    for (const double end = now_ + seconds; now_ < end;)
+        step();
+}
+
+void Party::runUntil(const std::string& what, const std::function<bool()>& condition, double seconds) {
+    for (const double end = now_ + seconds; !condition(); step()) {
+        if (now_ < end) continue;
+        std::string states;
+        for (const Device& device : devices_)
+            states += "\n" + nlohmann::json(device.status).dump() + nlohmann::json(device.warnings).dump();
+        throw std::runtime_error("Waited in vain for " + what + states);
+    }
+}
+
+void Party::runToTurnOf(Device& device, int moves) {
+    runUntil(
+        "a turn", [&] { return device.status.moves >= moves && device.status.mayMove; }, longestGame);
+}
+
+void Party::finish(const std::vector<int>& indexes) {
+    const auto finished = [this](int index) { return devices_.at(index).status.finished; };
+    runUntil(
+        "the results", [&] { return std::ranges::all_of(indexes, finished); }, longestGame);
+    for (const int index : indexes)
+        EXPECT_EQ(devices_[index].status.outcome, devices_[indexes.front()].status.outcome)
+            << "device " << index;
+}
+
+} // namespace support

@@ -1,0 +1,236 @@
+#include "party.h"
+#include "platform/paths.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace support {
+namespace {
+
+using device::Habit;
+using testing::IsEmpty;
+
+/// `TESSAVON_SEED` plays other games than the usual ones.
+std::uint64_t seed() {
+    const char* chosen = std::getenv("TESSAVON_SEED");
+    return chosen ? std::stoull(chosen) : 1;
+}
+
+/// The second set with a third of its general cards, for the games in which the fault is what matters.
+std::string shortDeck() {
+    std::ifstream file(platform::assetPath("cards/second.cards"));
+    std::string cards;
+    int generalCards = 0;
+    for (std::string line; std::getline(file, line);)
+        if (!line.starts_with("general") || generalCards++ % 3 == 0) cards += line + '\n';
+    return cards;
+}
+
+void expectNoWarnings(Party& party) {
+    for (const Device& device : party.devices())
+        EXPECT_THAT(device.warnings, IsEmpty());
+}
+
+/// Runs until `witness` holds one more move, and tells how many seconds that took.
+double secondsToNextMove(Party& party, const Device& witness) {
+    const double start = party.now();
+    const int moves = witness.status.moves;
+    party.runUntil("the next move", [&] { return witness.status.moves > moves; });
+    return party.now() - start;
+}
+
+TEST(OnlineGame, TwoDevicesPlayTheBaseDeck) {
+    Party party({}, seed());
+    party.startGame(2);
+    party.finish({0, 1});
+    EXPECT_GE(party[0].status.moves, 78);
+    expectNoWarnings(party);
+}
+
+TEST(OnlineGame, ThreeDevicesPlayTheSecondDeckOverLostAndDelayedPackets) {
+    Party party({}, seed());
+    party.startGame(3, 1);
+    for (Device& device : party.devices())
+        device.link.toServer = device.link.toDevice = {.lossShare = 0.1F, .mostDelay = 0.3F};
+    party.finish({0, 1, 2});
+    expectNoWarnings(party);
+}
+
+TEST(OnlineGame, SixDevicesPlayTheBaseDeck) {
+    Party party({}, seed());
+    party.startGame(6);
+    party.finish({0, 1, 2, 3, 4, 5});
+    for (int seat = 0; seat < 6; ++seat)
+        EXPECT_EQ(party[seat].status.seat, seat);
+    expectNoWarnings(party);
+}
+
+TEST(OnlineGame, DiscardsAndAShamansTakeBacksReachEveryDevice) {
+    std::string cards = "start meadow | field 0 1 2 3\n";
+    for (int copy = 0; copy < 8; ++copy) {
+        cards += fmt::format("general shaman-{} | field 0 1 2 3: Shaman Deer\n", copy);
+        cards += fmt::format("general misfit-{} | forest 0 1 2 3\n", copy);
+    }
+    Party party(cards, seed());
+    party.startGame(3);
+    party.finish({0, 1, 2});
+    EXPECT_EQ(party[0].status.discards, 8);
+    EXPECT_GT(party[0].status.takeBacks, 0);
+    expectNoWarnings(party);
+}
+
+struct OnlineFault : testing::Test {
+    void SetUp() override { party.startGame(3); }
+
+    Party party{shortDeck(), seed()};
+};
+
+TEST_F(OnlineFault, TheComputerStandsInForAKilledPlayerUntilTheyRejoin) {
+    party.runToTurnOf(party[1], 6);
+    party[1].kill();
+    EXPECT_NEAR(secondsToNextMove(party, party[2]), 16, 1.5);
+
+    party[1].launch();
+    party.goOnline(party[1]);
+    party.runToTurnOf(party[1], party[2].status.moves);
+    EXPECT_EQ(party[1].status.seat, 1);
+    party.finish({0, 1, 2});
+    expectNoWarnings(party);
+}
+
+TEST_F(OnlineFault, APlayerRejoinsBeforeTheServerHasMissedThem) {
+    party.runToTurnOf(party[2], 6);
+    party[2].kill();
+    party[2].launch();
+    party.goOnline(party[2]);
+    party.runToTurnOf(party[2], 6);
+    party.finish({0, 1, 2});
+}
+
+TEST_F(OnlineFault, TheNextPlayerCarriesOnForAKilledMasterAndLetsThemBackIn) {
+    party.runToTurnOf(party[0], 6);
+    party[0].kill();
+    secondsToNextMove(party, party[2]);
+    EXPECT_TRUE(party[1].status.master);
+
+    party[0].launch();
+    party.goOnline(party[0]);
+    party.finish({0, 1, 2});
+    EXPECT_FALSE(party[0].status.master);
+    expectNoWarnings(party);
+}
+
+TEST_F(OnlineFault, TwoPlayersRejoinTogether) {
+    party.runToTurnOf(party[0], 9);
+    party[1].kill();
+    party[2].kill();
+    party.run(12);
+    for (const int index : {1, 2}) {
+        party[index].launch();
+        party[index].tap("Online");
+    }
+    party.finish({0, 1, 2});
+    expectNoWarnings(party);
+}
+
+TEST_F(OnlineFault, TheLastPlayerFinishesAloneAlthoughALeaverWasAhead) {
+    party.runToTurnOf(party[1], 18);
+    party[0].link.toDevice.losesMoves = true;
+    secondsToNextMove(party, party[2]);
+    party[1].kill();
+    party[2].kill();
+    party.finish({0});
+}
+
+TEST_F(OnlineFault, AFrozenPlayerIsDroppedAndWakesInTheMenu) {
+    party.runToTurnOf(party[2], 18);
+    party[2].frozen = true;
+    EXPECT_NEAR(secondsToNextMove(party, party[1]), 16, 1.5);
+    party[2].frozen = false;
+    party.runUntil("the menu", [&] { return party[2].status.scene == "Menu"; });
+    party.finish({0, 1});
+}
+
+TEST_F(OnlineFault, AnIdlePlayerLeavesWhenTheCountdownEndsAndMayReturn) {
+    party.runToTurnOf(party[1], 6);
+    party[1].habit = Habit::Hesitates;
+    EXPECT_NEAR(secondsToNextMove(party, party[2]), 60, 1.5);
+    EXPECT_EQ(party[1].status.scene, "Menu");
+
+    party[1].habit = Habit::Plays;
+    party.goOnline(party[1]);
+    party.finish({0, 1, 2});
+}
+
+TEST_F(OnlineFault, TheMasterRemovesAnIdlePlayerWhoseClockIsSlow) {
+    party.runToTurnOf(party[1], 18);
+    party[1].habit = Habit::Idles;
+    party[1].clockRate = 0.5;
+    EXPECT_NEAR(secondsToNextMove(party, party[2]), 66, 1.5);
+    EXPECT_EQ(party[1].status.scene, "Menu");
+    party.finish({0, 2});
+}
+
+TEST_F(OnlineFault, AStrangerWhoTakesAFreePlaceIsRemoved) {
+    party.runToTurnOf(party[0], 3);
+    party[2].kill();
+    party.run(12);
+    Device& stranger = party.arrive();
+    stranger.tap("Code", party[0].status.room);
+    stranger.tap("Connect");
+    party.runUntil("the stranger's removal", [&] { return stranger.warningsWith("Lost the server") > 0; });
+    party.run(1);
+    party.goOnline(stranger);
+    party.run(2);
+    EXPECT_EQ(stranger.status.scene, "Lobby");
+
+    party[2].launch();
+    party.goOnline(party[2]);
+    party.finish({0, 1, 2});
+}
+
+/// The master takes the second player for lagging, although that one has every move and is playing.
+struct OnlineRace : OnlineFault {
+    void SetUp() override {
+        OnlineFault::SetUp();
+        party.runToTurnOf(party[0], 6);
+        party[1].link.toServer.losesMoves = true;
+    }
+};
+
+TEST_F(OnlineRace, ACardOnTheTableYieldsToTheComputersMove) {
+    party[1].habit = Habit::Hesitates;
+    party.runToTurnOf(party[1], 6);
+    party.run(2);
+    EXPECT_TRUE(party[1].status.cardOnTable);
+    EXPECT_NEAR(secondsToNextMove(party, party[1]), 24, 1.5);
+
+    party[1].habit = Habit::Plays;
+    party[1].link.toServer = {};
+    party.finish({0, 1, 2});
+    expectNoWarnings(party);
+}
+
+TEST_F(OnlineRace, AFinishedMoveYieldsToTheComputersMove) {
+    party.runToTurnOf(party[1], 6);
+    party.runUntil("the dispute", [&] { return party[1].warningsWith("differ from the master's") > 0; });
+    party[1].link.toServer = {};
+    party.finish({0, 1, 2});
+}
+
+TEST_F(OnlineRace, AMoveThatReachedAThirdDeviceYieldsToo) {
+    party[2].habit = Habit::Idles;
+    party.runToTurnOf(party[1], 6);
+    party.run(20);
+    party[0].link.toDevice.losesMoves = true;
+    party[1].link.toServer = {};
+    party.runUntil("the dispute", [&] { return party[2].warningsWith("differ from the master's") > 0; });
+    party[0].link.toDevice = {};
+    party[2].habit = Habit::Plays;
+    party.finish({0, 1, 2});
+}
+
+} // namespace
+} // namespace support
