@@ -1,10 +1,10 @@
 // The whole game without a window, as one device of an online test. Its time passes only as ordered.
 
 #include "board/turn.h"
-#include "device/protocol.h"
 #include "flow/card_box.h"
 #include "flow/game.h"
 #include "platform/paths.h"
+#include "protocol.h"
 #include "services/multiplayer.h"
 #include "state/setting_player.h"
 #include "state/settings.h"
