@@ -49,7 +49,7 @@ void addCards(ui::Element& row, std::initializer_list<std::pair<const char*, int
 }
 
 void addPicture(ui::Element& window, Rule rule) {
-    auto& row = window.child("Picture").height(pictureSize).row(0, ui::Align::Centre);
+    auto& row = window.child("Picture").height(pictureSize).row(3, ui::Align::Centre);
     switch (rule) {
     case Rule::Laying: return addCards(row, {{"tutorial-13", 0}, {"tutorial-12", 0}, {"tutorial-07", 0}});
     case Rule::Forest: return addCards(row, {{"tutorial-11", 3}, {"tutorial-11", 1}});

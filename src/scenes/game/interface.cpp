@@ -89,9 +89,12 @@ void addActionButtons(ui::Element& canvas, InterfaceParts& parts) {
     parts.cancelFigure = slider.ButSellect[ButAnimGame::CancelFigure];
 }
 
-void addCornerButtons(ui::Element& canvas, InterfaceParts& parts) {
+void addCornerButtonsAndHelp(ui::Element& canvas, Game& game, InterfaceParts& parts) {
     auto& corner = canvas.child("Corner").at(anchor::topRight, {-edge, -edge}).row(theme::gap);
-    iconButton(corner.bind(parts.corner), "Pause", "pause", Buttons::ButPause).bind(parts.pause);
+    parts.corner = corner;
+    HelpGame& hints = addHelpHints(canvas, parts);
+    iconButton(corner, "Pause", "pause", Buttons::ButPause).bind(parts.pause);
+    addTutorial(canvas, parts, game, hints);
     addBackKey(canvas);
 }
 
@@ -110,8 +113,7 @@ void buildGameInterface(Game& game) {
     addSeatPanels(canvas, game);
     addDeck(canvas, parts);
     addActionButtons(canvas, parts);
-    addCornerButtons(canvas, parts);
-    addTutorial(canvas, parts, game, addHelpHints(canvas, parts));
+    addCornerButtonsAndHelp(canvas, game, parts);
 }
 
 } // namespace Tessavon

@@ -3,6 +3,7 @@
 #include "engine/screen.h"
 #include "engine/ui/control.h"
 #include "flow/game.h"
+#include "hud/tutorial/open_help_new.h"
 #include "hud/tutorial/pupil.h"
 #include "localization/languages.h"
 #include "services/services_fixture.h"
@@ -127,8 +128,24 @@ TEST(TutorialGame, TellsTheSameStoryWhateverThePlayerDoes) {
     }
 }
 
+TEST(TutorialWindow, FadesOutSwitchesOffAndFadesInAgain) {
+    support::GameDriver game;
+    game.openMenu();
+    Object& window = engine::world().objects.create("Window");
+    const Color& color = window.add<engine::SpriteRenderer>(Sprite(), 0).color;
+    window.add<OpenHelpNew>().alpha = 0;
+    game.runSeconds(0.3);
+    EXPECT_THAT(color.a, testing::AllOf(testing::Gt(0), testing::Lt(0.5F)));
+    game.runSeconds(0.3);
+    EXPECT_FALSE(window.active());
+    window.setActive(true);
+    game.runSeconds(0.6);
+    EXPECT_EQ(color.a, 1);
+}
+
 class TutorialLayout : public testing::TestWithParam<int> {};
 
+// The hand hides while its target is covered, and the pupil would then be stuck.
 TEST_P(TutorialLayout, NoWindowCoversWhatIsPointedAtOrIsCutOff) {
     for (const platform::PixelSize size : shapes) {
         Pupil game({.framesPerSecond = 20, .size = size});
