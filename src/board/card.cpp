@@ -59,6 +59,11 @@ void Card::markPlaced() {
     settings = false;
 }
 
+void Card::showAllPaths() {
+    for (const Ref<Colliders>& area : areas())
+        area->ResetPolygon();
+}
+
 void Card::onClick() {
     const std::optional<Vec3> tap = click_.within(position(), tapReach);
     if (!tap || !localPersonToMove()) return;

@@ -29,6 +29,7 @@ public:
     int rLenght = 0;      ///< In how many ways a person may turn it on this cell.
     Rotations rot;        ///< Shared with the cell it lies on.
     bool settings = true; ///< It is being laid.
+    SideFlags checkBug;   ///< Where the board's self-check has found a card or a free cell beside it.
 
     Vec3 position() const { return object().position(); }
     /// The sides as the card lies.
@@ -43,6 +44,8 @@ public:
     void setOpacity(float opacity);
     /// Undoes the joins of every piece. The contacts of the next fixed step make them anew.
     void resetPieces();
+    /// Lets the hidden paths of its areas take part in contacts again.
+    void showAllPaths();
     /// Counts every piece as placed and ends the laying, for a card that no player lays.
     void markPlaced();
 
@@ -64,13 +67,16 @@ public:
 
     /// Links a free cell's marker to the piece that touches it, and tells whether one does.
     bool CheckFreeCell(Trigger& freeTrig);
+    void ResetCheckBug() { checkBug = {}; }
+    /// Lets all its pictures copy their artwork, and logs those that have none.
+    void FindSprite();
 
 private:
     void onEnable() override;
     void onDisable() override { updates_.reset(); }
 
     void build(const DeckCard& original);
-    void addPicture(const PictureTemplate& picture, std::string name);
+    void addPicture(const PictureTemplate& picture, const std::string& namePrefix);
     void addPiece(const PieceTemplate& piece);
 
     void UpdateCard();
@@ -80,7 +86,8 @@ private:
     int nearestOffer(Vec3 pos) const;
 
     Ref<engine::SpriteRenderer> shadow_;
-    Ref<engine::SpriteRenderer> edge_; ///< A faint line, by which the cards of a seamless landscape are counted.
+    Ref<engine::SpriteRenderer>
+        edge_; ///< A faint line, by which the cards of a seamless landscape are counted.
     Tap click_;
     engine::Subscription updates_;
 };

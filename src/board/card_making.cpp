@@ -25,24 +25,27 @@ void Card::build(const DeckCard& original) {
     for (const FeatureTemplate& feature : face->features)
         features.push_back(Feature::create(object(), feature));
     for (const PictureTemplate& picture : face->pictures)
-        addPicture(picture, original.pictureName + std::to_string(SpriteColliders.size()));
+        addPicture(picture, original.pictureName);
     for (const PieceTemplate& piece : face->pieces)
         addPiece(piece);
     selectgamer.resize(ConstantCollider.size());
 
     shadow_ = object().add<engine::SpriteRenderer>(engine::art("card_shadow", shadowSize),
                                                    DrawingOrder::cardShadow);
-    edge_ = object().addChild("Edge").add<engine::SpriteRenderer>(engine::art("card_edge"), DrawingOrder::cardEdge);
+    edge_ = object().addChild("Edge").add<engine::SpriteRenderer>(engine::art("card_edge"),
+                                                                  DrawingOrder::cardEdge);
     IconRotation = object().addChild("IconRotation").setActive(false);
     IconRotation->add<engine::SpriteRenderer>(engine::art("markers/turn", turnIconSize), DrawingOrder::sign);
     turnTo(0);
 }
 
-void Card::addPicture(const PictureTemplate& picture, std::string name) {
-    Object& holder = object().addChild(std::move(name)).setLocalPosition({picture.position, 0});
+void Card::addPicture(const PictureTemplate& picture, const std::string& namePrefix) {
+    const std::string number = std::to_string(SpriteColliders.size());
+    Object& holder = object().addChild(namePrefix + number).setTag(pictureTag);
+    holder.setLocalPosition({picture.position, 0});
     holder.add<engine::CircleCollider>(picture.circle.radius, picture.circle.centre - picture.position);
     auto& renderer = holder.addChild("").add<engine::SpriteRenderer>(Sprite(), picture.sortingOrder);
-    SpriteColliders.push_back(holder.add<SpriteColl>(renderer));
+    SpriteColliders.push_back(holder.add<SpriteColl>(renderer, face->id + "_" + number));
 }
 
 void Card::addPiece(const PieceTemplate& piece) {
@@ -66,6 +69,11 @@ void Card::turnTo(int quarterTurns) {
     }
     edge_->object().setAngle(0);
     IconRotation->setAngle(0).setPosition(position() + Vec3(turnIconOffset, 0));
+}
+
+void Card::FindSprite() {
+    for (const Ref<SpriteColl>& picture : SpriteColliders)
+        picture->FindSprites();
 }
 
 void Card::setOpacity(float opacity) {

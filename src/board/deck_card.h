@@ -29,4 +29,10 @@ struct TypeCard {
     bool covers(const Sides& sides) const;
 };
 
+/// A card by its name and its index in the deck.
+struct NomberSetCard {
+    std::string cardsName;
+    int cardsNomber = 0;
+};
+
 } // namespace Tessavon

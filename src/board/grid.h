@@ -11,6 +11,7 @@ namespace Tessavon {
 
 /// The kinds of the sides of a card or a cell: up, right, down, left.
 using Sides = Array<AreaKind, sideCount>;
+using SideFlags = Array<bool, sideCount>;
 
 inline constexpr int rotationCount = 4;
 /// For each number of counter-clockwise quarter turns, whether a card may lie that way.
@@ -22,8 +23,8 @@ constexpr int oppositeSide(int side) {
 
 /// The way from a cell to its neighbour on `side`.
 inline Vec3 sideOffset(int side) {
-    static const Array<Vec3, sideCount> offsets{{0, 1, 0}, {1, 0, 0}, {0, -1, 0}, {-1, 0, 0}};
-    return offsets[side];
+    static const Array<Vec3, sideCount> posFreeCells{{0, 1, 0}, {1, 0, 0}, {0, -1, 0}, {-1, 0, 0}};
+    return posFreeCells[side];
 }
 
 /// A card's sides as they lie after `quarterTurns`.

@@ -1,7 +1,9 @@
 #include "board/sprite_coll.h"
 
 #include "board/turn_controller.h"
+#include "engine/ui/image.h"
 #include "engine/world.h"
+#include "platform/log.h"
 #include "state/base.h"
 #include "state/settings.h"
 
@@ -15,7 +17,38 @@ constexpr float brighteningSpeed = 0.75F;
 } // namespace
 
 void SpriteColl::onEnable() {
-    updates_ = Base.UpdateSpriteColl.subscribe([this] { UpdateSpriteColl(); });
+    FindSprite();
+    if (renderer) updates_ = Base.UpdateSpriteColl.subscribe([this] { UpdateSpriteColl(); });
+}
+
+void SpriteColl::ResetName() {
+    if (names.empty()) SetName();
+}
+
+void SpriteColl::SetName() {
+    names = object().name();
+    object().setName(names + "()");
+}
+
+void SpriteColl::ReturnName() {
+    object().setName(std::exchange(names, {}));
+}
+
+void SpriteColl::FindSprites() {
+    if (!copyArtwork()) platform::logWarning("The scene has no artwork called \"" + names + "\"");
+}
+
+bool SpriteColl::copyArtwork() {
+    const Object* artwork = names.empty() ? nullptr : engine::world().objects.findByName(names);
+    const auto* source = artwork ? artwork->find<engine::SpriteRenderer>() : nullptr;
+    if (!source) return false;
+    if (renderer) {
+        renderer->sprite = source->sprite;
+        object().setLocalPosition(artwork->localPosition());
+    } else if (auto* image = object().find<engine::ui::Image>()) {
+        image->sprite = source->sprite;
+    }
+    return true;
 }
 
 void SpriteColl::UpdateSpriteColl() {

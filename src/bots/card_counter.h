@@ -41,6 +41,12 @@ public:
     /// `picks`, on filling one hole of it soon. Those who do not count cards always do.
     bool CheckSelCard(const Colliders& collider, int checkcards, bool picks) const;
 
+    // The same two for the piece of the trial card with index `i`.
+    int CheckCard(int i) const { return CheckCard(*trial_.card.ConstantCollider[i]); }
+    bool CheckSelCard(int i, int checkcards, bool picks) const {
+        return CheckSelCard(*trial_.card.ConstantCollider[i], checkcards, picks);
+    }
+
 private:
     int remembered(FreeCell& free, const Sides& sides, AreaKind ending) const;
     int countForWorstNeighbour(FreeCell& free, Sides sides, int openSide) const;

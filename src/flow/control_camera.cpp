@@ -5,8 +5,6 @@
 #include "state/base.h"
 #include "state/settings.h"
 
-#include <glm/common.hpp>
-
 #include <cmath>
 
 namespace Tessavon {
@@ -29,6 +27,11 @@ Vec2 tutorialViewpoint() {
     return {Base.stagehelp < stepOfSecondView ? 0 : 1, -0.3F};
 }
 
+/// A coordinate or the size one frame later, in a glide over the distance `whole`.
+float glided(float now, float target, float whole) {
+    return engine::moveTowards(now, target, std::max(whole, shortestGlide) * glideRate * engine::frameTime());
+}
+
 } // namespace
 
 ControlCamera& boardCamera() {
@@ -43,12 +46,12 @@ float ControlCamera::RoundToFloor(float value, float fraction) {
     return std::floor(value / fraction) * fraction;
 }
 
-ControlCamera::View ControlCamera::view() {
-    return {Vec2(Base.MainCamera->object().position()), Base.MainCamera->size};
+Vec2 ControlCamera::position() {
+    return Base.MainCamera->object().position();
 }
 
-void ControlCamera::moveTo(Vec2 position) {
-    Base.MainCamera->object().setPosition({position, cameraDepth});
+void ControlCamera::moveTo(Vec2 target) {
+    Base.MainCamera->object().setPosition({target, cameraDepth});
 }
 
 float ControlCamera::sizeToShow(Vec2 box) {
@@ -77,18 +80,16 @@ void ControlCamera::onFrame() {
 }
 
 void ControlCamera::rememberView() {
-    viewLast_ = view();
-    if (Base.stagehelp > 0 && Base.stagehelp <= stepOfSecondView)
-        viewLast_ = {tutorialViewpoint(), viewLast_.z};
+    const bool scripted = Base.stagehelp > 0 && Base.stagehelp <= stepOfSecondView;
+    TransfPosLast = scripted ? tutorialViewpoint() : position();
+    orthographicSizeLast = Base.MainCamera->size;
 }
 
 void ControlCamera::showTutorialView() {
-    const View wanted{tutorialViewpoint(), firstSize};
-    if (Anim || view() == wanted) return;
-    Anim = true;
-    viewLast_ = wanted;
-    delta_ = {};
-    ResetLookClossed();
+    if (Anim || (position() == tutorialViewpoint() && Base.MainCamera->size == firstSize)) return;
+    TransfPosLast = tutorialViewpoint();
+    orthographicSizeLast = firstSize;
+    startGlide(TransfPosLast, orthographicSizeLast);
 }
 
 void ControlCamera::LookClossed(float Xmax, float Ymax, float Xmin, float Ymin) {
@@ -97,14 +98,26 @@ void ControlCamera::LookClossed(float Xmax, float Ymax, float Xmin, float Ymin) 
     constexpr float half = 0.5F;
     const engine::Rect box{{RoundToFloor(Xmin + slack, half), RoundToFloor(Ymin + slack, half)},
                            {RoundToCeiling(Xmax - slack, half), RoundToCeiling(Ymax - slack, half)}};
+    startGlide(box.centre(), std::min(sizeToShow(box.size()), largestFramingSize));
+}
+
+void ControlCamera::startGlide(Vec2 target, float size) {
     Anim = true;
-    viewNew_ = {box.centre(), std::min(sizeToShow(box.size()), largestFramingSize)};
-    delta_ = glm::abs(viewNew_ - view());
+    deltaX = deltaY = deltaZ = 0;
+    aimAt(target, size);
 }
 
 void ControlCamera::ResetLookClossed() {
-    viewNew_ = viewLast_;
-    delta_ = glm::max(delta_, glm::abs(viewNew_ - view()));
+    aimAt(TransfPosLast, orthographicSizeLast);
+}
+
+// A glide that is turned round keeps at least its speed.
+void ControlCamera::aimAt(Vec2 target, float size) {
+    PosCamNew = target;
+    orthographicSizeNew = size;
+    deltaX = std::max(deltaX, std::abs(target.x - position().x));
+    deltaY = std::max(deltaY, std::abs(target.y - position().y));
+    deltaZ = std::max(deltaZ, std::abs(size - Base.MainCamera->size));
 }
 
 void ControlCamera::glide() {
@@ -112,13 +125,11 @@ void ControlCamera::glide() {
     const bool scoring = Base.Stages == Stage::ScoreAreas;
     if (!scoring || !Settings.LookClossed) ResetLookClossed();
 
-    const View step = glm::max(delta_, shortestGlide) * glideRate * engine::frameTime();
-    View next = view();
-    for (int axis = 0; axis < View::length(); ++axis)
-        next[axis] = engine::moveTowards(next[axis], viewNew_[axis], step[axis]);
+    const Vec2 next(glided(position().x, PosCamNew.x, deltaX), glided(position().y, PosCamNew.y, deltaY));
     moveTo(next);
-    Base.MainCamera->size = next.z;
-    if (!scoring && next == viewNew_) Anim = false;
+    float& size = Base.MainCamera->size;
+    size = glided(size, orthographicSizeNew, deltaZ);
+    if (!scoring && next == PosCamNew && size == orthographicSizeNew) Anim = false;
 }
 
 } // namespace Tessavon

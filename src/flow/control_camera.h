@@ -26,18 +26,18 @@ public:
     static float RoundToFloor(float value, float fraction);
 
 private:
-    /// Where the camera is in x and y, and its size in z.
-    using View = Vec3;
     using Touches = std::vector<engine::Touch>;
 
     void onFirstFrame() override;
     void onFrame() override;
 
-    static View view();
-    static void moveTo(Vec2 position);
+    static Vec2 position();
+    static void moveTo(Vec2 target);
     static void zoomTo(float size);
     /// The size at which a box is seen whole, with a margin around it.
     static float sizeToShow(Vec2 box);
+    void startGlide(Vec2 target, float size);
+    void aimAt(Vec2 target, float size);
     void glide();
     void rememberView();
 
@@ -50,13 +50,20 @@ private:
     void drag(Vec2 pixel);
     static void pullBack();
 
-    View viewLast_;                 ///< The player's own, to which a glide returns.
-    View viewNew_;                  ///< Where the glide goes.
-    View delta_;                    ///< How far it has to go.
+    // The player's own view, to which a glide returns.
+    Vec2 TransfPosLast;
+    float orthographicSizeLast = 0;
+
+    // Where the glide goes, and how far that is in x, in y and in size.
+    Vec2 PosCamNew;
+    float orthographicSizeNew = 0;
+    float deltaX = 0, deltaY = 0, deltaZ = 0;
+
+    // The gesture.
     Vec2 StartXY;                   ///< The point of the board that the pointer holds.
     std::optional<Vec2> pressedAt_; ///< The pixel, while the mouse drags the board.
     float orthographicSize = 0;     ///< When the pinch began.
-    float pinchSpan_ = 0;           ///< Pixels between the fingers then.
+    Array<Vec2, 2> StartXYScale;    ///< The two fingers then, in cells from the centre of the screen.
 };
 
 /// The camera of the running game. Throws `std::logic_error` when there is none.

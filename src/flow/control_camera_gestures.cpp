@@ -16,8 +16,14 @@ constexpr float tapTolerance = 0.2F;
 constexpr Vec2 dragMargin{2.5F, 1.5F};
 constexpr Vec2 restMargin{2, 1};
 
-engine::Rect aroundCards(Vec2 margin) {
-    return {Vec2(Base.Xmin, Base.Ymin) - margin, Vec2(Base.Xmax, Base.Ymax) + margin};
+/// The point nearest to `point` that is at most `margin` outside the box of the placed cards.
+Vec2 nearCards(Vec2 point, Vec2 margin) {
+    return glm::clamp(point, Vec2(Base.Xmin, Base.Ymin) - margin, Vec2(Base.Xmax, Base.Ymax) + margin);
+}
+
+/// In camera sizes per second and with the sign of `overshoot`: 1 near the limit, then quickly up to 3.
+float pullSpeed(float overshoot) {
+    return glm::sign(overshoot) * std::clamp(std::pow(overshoot, 4.0F), 1.0F, 3.0F);
 }
 
 Vec2 boardPoint(Vec2 pixel) {
@@ -40,8 +46,17 @@ Vec2 middleOf(const std::vector<engine::Touch>& fingers) {
     return (fingers[0].position + fingers[1].position) / 2.0F;
 }
 
-float spanOf(const std::vector<engine::Touch>& fingers) {
-    return BaseState::Distance({fingers[0].position, 0}, {fingers[1].position, 0});
+/// In cells, for a camera of that size.
+Vec2 fromCentre(Vec2 pixel, float size) {
+    return Base.ScreenPositionScale({pixel, 0}, size);
+}
+
+Array<Vec2, 2> fromCentre(const std::vector<engine::Touch>& fingers, float size) {
+    return {fromCentre(fingers[0].position, size), fromCentre(fingers[1].position, size)};
+}
+
+float spanOf(const Array<Vec2, 2>& fingers) {
+    return BaseState::Distance({fingers[0], 0}, {fingers[1], 0});
 }
 
 } // namespace
@@ -101,33 +116,26 @@ void ControlCamera::followFingers(const Touches& fingers) {
 void ControlCamera::startPinch(const Touches& fingers) {
     Base.EditCamera = CameraGesture::Pinch;
     orthographicSize = Base.MainCamera->size;
-    pinchSpan_ = spanOf(fingers);
+    StartXYScale = fromCentre(fingers, orthographicSize);
     StartXY = boardPoint(middleOf(fingers));
 }
 
 void ControlCamera::pinch(const Touches& fingers) {
-    zoomTo(orthographicSize * pinchSpan_ / spanOf(fingers));
+    zoomTo(orthographicSize * spanOf(StartXYScale) / spanOf(fromCentre(fingers, orthographicSize)));
     drag(middleOf(fingers));
 }
 
 // At a limit the pointer slips over the board, so that it pulls again as soon as it turns back.
 void ControlCamera::drag(Vec2 pixel) {
-    const Vec2 fromCentre = Base.ScreenPositionScale({pixel, 0}, Base.MainCamera->size);
-    const engine::Rect limits = aroundCards(dragMargin);
-    const Vec2 position = glm::clamp(StartXY - fromCentre, limits.min, limits.max);
-    StartXY = position + fromCentre;
-    moveTo(position);
+    const Vec2 offset = fromCentre(pixel, Base.MainCamera->size);
+    moveTo(nearCards(StartXY - offset, dragMargin));
+    StartXY = position() + offset;
 }
 
 void ControlCamera::pullBack() {
-    const engine::Rect limits = aroundCards(restMargin);
-    Vec2 position = view();
-    const Vec2 overshoot = position - glm::clamp(position, limits.min, limits.max);
-    for (int axis = 0; axis < Vec2::length(); ++axis) {
-        const float urgency = std::clamp(std::pow(overshoot[axis], 4.0F), 1.0F, 3.0F);
-        position[axis] -= glm::sign(overshoot[axis]) * urgency * Base.MainCamera->size * engine::frameTime();
-    }
-    moveTo(position);
+    const Vec2 overshoot = position() - nearCards(position(), restMargin);
+    const Vec2 speed(pullSpeed(overshoot.x), pullSpeed(overshoot.y));
+    moveTo(position() - speed * Base.MainCamera->size * engine::frameTime());
 }
 
 } // namespace Tessavon

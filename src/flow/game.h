@@ -38,6 +38,7 @@ public:
     int totalBonusCard = 0;
     List<Ref<Card>> SellectCard;        ///< The placed cards in order, the start card first.
     List<int> sellectnombercard;        ///< The deck index that each of them was drawn from.
+    List<NomberSetCard> nomberSetCards; ///< Stays empty; `setCards` tells which card each move drew.
     Ref<Card> NewCardTest;              ///< The probe: a copy of the drawn card, unturned and on its own.
     int selcard = 0;                    ///< Cards laid.
     int destroyCard = 0;                ///< Discards recorded.
@@ -103,8 +104,13 @@ public:
 
     /// Shows the pieces of placed cards that were left hidden, and reports each with `caller`.
     void CheckActiv(std::string_view caller);
-    /// Makes the free cells agree with the placed cards, and reports each repair.
+    /// After `CheckActiv`, makes the free cells agree with the placed cards, and reports each repair.
     void CheckFreeCell();
+    // Two more repairs, which no stage asks for. Both need a board with no card being laid.
+    /// Sets the side markers of all free cells from the sides of the cards, whatever the contacts say.
+    void recomputeSideMarkers();
+    /// Joins the areas of one kind that touch and are still apart, and reports each.
+    void joinTouchingAreas();
     /// Widens the box around the placed cards.
     static void SelMinMax(const Card& placed);
 

@@ -14,21 +14,25 @@ namespace {
 
 /// The share of the animation after which the points are paid.
 constexpr float scoringMoment = 0.3F;
+/// The share of it, around its middle, for which the board is at its darkest.
+constexpr float darkShare = 0.5F;
 
 /// The board darkens in the first quarter of the animation and brightens in the last.
 float brightnessAt(float seconds, float duration) {
     if (seconds >= duration) return 1;
     const float fromMiddle = std::abs(seconds - duration / 2) / duration;
-    return dimmedBrightness + std::clamp(fromMiddle - 0.25F, 0.0F, 1 - dimmedBrightness);
+    return dimmedBrightness + std::clamp(fromMiddle - darkShare / 2, 0.0F, 1 - dimmedBrightness);
 }
 
-/// What lights up when the area scores. A trap or a boat remembers that for the finished board.
+/// The trap or the boat that makes the area score now, or null.
+const Feature* scorerOf(const Colliders& area) {
+    return area.Clossed() ? area.ownTrapOrBoat() : nullptr;
+}
+
 Pictures picturesToLight(const Colliders& area) {
-    const Feature* scorer = area.Clossed() ? area.ownTrapOrBoat() : nullptr;
-    if (!scorer) return area.spritecollider;
-    const bool trap = scorer->tag == FeatureTag::LittleTrap;
-    return scorer->object().get<SpecialProperties>().spritecollider =
-               trap ? area.CheckAnimalsTrap(area.spritecollider) : area.spritecollider;
+    const Feature* scorer = scorerOf(area);
+    const bool trap = scorer && scorer->tag == FeatureTag::LittleTrap;
+    return trap ? area.CheckAnimalsTrap(area.spritecollider) : area.spritecollider;
 }
 
 } // namespace
@@ -74,7 +78,6 @@ void ScoringQueue::animate(float duration) {
 
 void ScoringQueue::finishAtOnce() {
     while (!empty()) {
-        if (!shown_) cardcol = picturesToLight(*CardClossed.back());
         if (!scor) scoreNext();
         dropNext();
     }
@@ -91,8 +94,12 @@ void ScoringQueue::showNext() {
 }
 
 void ScoringQueue::scoreNext() {
+    Colliders& area = *CardClossed.back();
     scor = true;
-    CardClossed.back()->Scoring();
+    // The area will grow, so a trap or a boat keeps what it scored for the finished board.
+    if (const Feature* scorer = scorerOf(area))
+        scorer->object().get<SpecialProperties>().spritecollider = picturesToLight(area);
+    area.Scoring();
 }
 
 void ScoringQueue::dropNext() {

@@ -1,4 +1,5 @@
 #include "scenes/game_scene.h"
+#include "services/services_fixture.h"
 #include "state/setting_player.h"
 #include "state/settings.h"
 #include "support/game_table.h"
@@ -36,6 +37,21 @@ void goOnline(GameTable& table, int movesKnown) {
     table.open("Game");
     Base.playerThis[0] = true;
     Base.countCard = movesKnown;
+}
+
+TEST(StartEvent, TellsALocalGameFromAnOnlineOneAndFromARejoin) {
+    GameTable table({.players = 3});
+    const auto analytics = std::make_shared<RecordedAnalytics>();
+    serviceClients().analytics = analytics;
+    table.open("Game");
+    goOnline(table, 0);
+    Base.continueonline = true;
+    goOnline(table, 0);
+    EXPECT_THAT(
+        analytics->events,
+        ElementsAre(AnalyticsEvent{"start_game", {{"number_of_players", 3}, {"number_of_game", 1}}},
+                    AnalyticsEvent{"start_game_online", {{"number_of_players", 2}, {"number_of_game", 1}}},
+                    AnalyticsEvent{"reconnection_online", {{"number_of_players", 2}}}));
 }
 
 TEST(OnlineTurn, AGameIsReplayedFromItsMovesOverWhatWasBegunOnThisDevice) {

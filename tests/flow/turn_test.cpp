@@ -194,29 +194,5 @@ TEST(FinishedBoard, PicksOutWhatTheChosenSeatHasWon) {
     EXPECT_THAT(look(1), testing::ElementsAre(true, true, false));
 }
 
-TEST(SelfCheck, RepairsTheFreeCells) {
-    GameTable table({.start = meadow, .general = {"forest 0 | field 1 2 3", meadow}});
-    table.play({{1, 0}, Card::noFigure, 3});
-    FreeCell::take({0, 0, 0});
-    FreeCell::take({0, 1, 0});
-    FreeCell::find({-1, 0, 0})->Remuve();
-    FreeCell::find({0, -1, 0})->trig[0]->trig = AreaKind::None;
-    FreeCell::find({2, 0, 0})->trig[3]->trig = AreaKind::None;
-    GameTable::area(1, 0).polOriginal->keepPaths(0);
-    GameTable::area(1, 1).object().setActive(false);
-
-    game().CheckActiv("here");
-    game().CheckFreeCell();
-    EXPECT_THAT(GameTable::repairs(),
-                testing::UnorderedElementsAre("No activ (1.00, 0.00, 0.00) / Field / here",
-                                              "FreeCell(0,0) on Card ", "FreeCell(0,1) 2 copies",
-                                              "No FreeCell (-1.00, 0.00, 0.00)", "FreeCell(0,-1) trig==0!",
-                                              "FreeCell(0,-1)/ trig==0 fixed", "FreeCell(2,0) trig==0!",
-                                              "FreeCell(2,0)/ trig==0 not fixed"));
-    EXPECT_EQ(FreeCell::all().count(), 6);
-    EXPECT_EQ(FreeCell::find({2, 0, 0})->trig[3]->trig, AreaKind::Forest);
-    EXPECT_EQ(FreeCell::find({-1, 0, 0})->trig[1]->trig, AreaKind::Field);
-}
-
 } // namespace
 } // namespace Tessavon

@@ -139,6 +139,7 @@ private:
     void absorbOwnPartOf(Colliders& sibling);
     void takeOver(Colliders& other, const Features& features, const Pictures& pictures);
     void keepOwnPathOnly();
+    void releaseAbsorbed();
 
     void UpdateCollider();
     void CheckTrig();
@@ -174,6 +175,7 @@ private:
     }
 
     engine::Outline ownPath_;
+    int collis = -1;              ///< The last entry of `collisiones` that a join has made.
     bool simplifyPolygon = false; ///< The paths have been split into active and hidden ones.
     engine::Subscription updates_;
 };

@@ -28,6 +28,7 @@ void Colliders::onContactBegin(engine::Collider& other) {
     if (!selectioncollider) meet(other.object().get<Colliders>(), false);
 }
 
+// Markers need no watching here: whatever lets one forget a piece also makes their contact begin anew.
 void Colliders::onContactStay(engine::Collider& other) {
     if (other.object().layer() != object().layer()) return;
     auto& piece = other.object().get<Colliders>();
@@ -87,6 +88,7 @@ void Colliders::absorbOwnPartOf(Colliders& sibling) {
 
 void Colliders::takeOver(Colliders& other, const Features& features, const Pictures& pictures) {
     collisiones.push_back(other);
+    ++collis;
     addFeatures(features);
     spritecollider.insert(spritecollider.end(), pictures.begin(), pictures.end());
     copyPaths(*other.polOriginal, *polOriginal);
@@ -111,14 +113,22 @@ void Colliders::ResetConstantCollider() {
     trigs.clear();
     comptestscore = 0;
     calculation = false;
-    for (const Ref<Colliders>& absorbed : collisiones)
-        absorbed->object().setActive(true);
+    releaseAbsorbed();
+}
+
+void Colliders::releaseAbsorbed() {
+    for (int index = 0; index < collisiones.count(); ++index) {
+        collisiones[index]->object().setActive(true);
+        if (index > collis) TurnController::ErrorText("Error Collisiones != null");
+    }
     collisiones.clear();
+    collis = -1;
 }
 
 void Colliders::commit() {
     for (const Ref<Colliders>& absorbed : std::exchange(collisiones, {}))
         absorbed->object().destroy();
+    collis = -1;
     selectioncollider = true;
     calculation = false;
 }

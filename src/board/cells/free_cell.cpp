@@ -103,7 +103,7 @@ void FreeCell::Remuve() {
     trigs = {};
     comformity = false;
     NowCreate = true;
-    anyCardFits_ = true;
+    countcards = plentyOfCards;
     click_.cancel();
     sizeX = sizeXnow = 0;
     showAsDead(false);

@@ -33,6 +33,7 @@ public:
     bool comformity = false;                  ///< The drawn card fits.
     bool NowCreate = true;                    ///< It is provisional.
     Array<Ref<FreeCell>, sideCount> freecell; ///< The provisional cells that it has made, by side.
+    SideFlags checkBug; ///< Where the board's self-check has found a card or a free cell beside it.
 
     // The computer player's notes.
     Array<float, rotationCount> scorecard;
@@ -56,10 +57,14 @@ public:
     void SetTableSize();
     /// Establishes the cell.
     void FalseCreate();
+    void SetNowGreate(bool provisional) { NowCreate = provisional; }
+    void ResetCheckBug() { checkBug = {}; }
     /// The cells that it has made stay on the board.
     void Remuve() override;
 
 private:
+    static constexpr int plentyOfCards = 100;
+
     void onEnable() override;
     void onFrame() override;
     void onClick();
@@ -71,7 +76,8 @@ private:
 
     float sizeX = 0; ///< The opacity that it fades to.
     float sizeXnow = 0;
-    bool anyCardFits_ = true; ///< Of those left in the deck; known only with `RuleOption::MarkDeadCells`.
+    /// 0 when no card left in the deck fits; counted only with `RuleOption::MarkDeadCells`.
+    int countcards = plentyOfCards;
     bool dead_ = false;
     Tap click_;
     Ref<engine::SpriteRenderer> square_;

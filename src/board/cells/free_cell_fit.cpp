@@ -12,7 +12,7 @@ namespace {
 
 constexpr float fittingOpacity = 0.57F;
 constexpr float deadOpacity = 0.45F;
-constexpr float fadeSpeed = 2;
+constexpr float sizeTime = 2; ///< Opacity per second.
 constexpr float halfCell = 0.5F;
 
 /// The sign is light, so that a cell is seen on the dark table.
@@ -26,9 +26,11 @@ Sides drawnSides(int quarterTurns) {
     return sides;
 }
 
-bool anyCardLeftFits(const Sides& sides) {
-    return std::ranges::any_of(controller().typecards,
-                               [&](const TypeCard& type) { return type.fits(sides); });
+/// How many cards the first class has that fits.
+int someCardsThatFit(const Sides& sides) {
+    for (const TypeCard& type : controller().typecards)
+        if (type.fits(sides)) return type.amount;
+    return 0;
 }
 
 bool anyCardLeft() {
@@ -58,7 +60,7 @@ bool FreeCell::drawnCardFits() {
 void FreeCell::ResetFreeCell() {
     if (Base.options[RuleOption::MarkDeadCells]) {
         trigs = sides();
-        anyCardFits_ = anyCardLeftFits(trigs);
+        countcards = someCardsThatFit(trigs);
     }
     const bool laying = Base.Stages == Stage::LayCard || Base.Stages == Stage::StartTurn;
     comformity = laying && anyCardLeft() && drawnCardFits();
@@ -90,23 +92,22 @@ void FreeCell::GetAlpha() {
     if (!localPersonToMove() || deckUsedUp()) sizeX = 0;
     if (Base.options[RuleOption::MarkDeadCells] && !deckUsedUp()) markIfDead();
     if (sizeXnow == sizeX) return;
-    sizeXnow = engine::moveTowards(sizeXnow, sizeX, fadeSpeed * engine::frameTime());
+    sizeXnow = engine::moveTowards(sizeXnow, sizeX, sizeTime * engine::frameTime());
     paint();
 }
 
 void FreeCell::markIfDead() {
     const bool offTable = std::ranges::find(trigs, AreaKind::Blocked) != trigs.end();
-    if (!offTable && anyCardFits_) return;
+    if (!offTable && countcards > 0) return;
     comformity = false;
     sizeX = offTable ? 0 : deadOpacity;
     if (!offTable && !dead_) showAsDead(true);
 }
 
 void FreeCell::showAsDead(bool dead) {
-    static const Sprite fittingPicture = engine::art("cells/free");
-    static const Sprite deadPicture = engine::art("cells/dead");
+    static const Array<Sprite, 2> sprites{engine::art("cells/free"), engine::art("cells/dead")};
     dead_ = dead;
-    sign_->sprite = dead ? deadPicture : fittingPicture;
+    sign_->sprite = sprites[dead ? 1 : 0];
 }
 
 void FreeCell::paint() {

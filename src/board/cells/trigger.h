@@ -38,4 +38,10 @@ private:
     engine::Subscription updates_;
 };
 
+/// Pairs a free cell with a field that ends at it. It has no behaviour, and the rules do not need it.
+struct TriggerField final : Component {
+    Ref<Colliders> TouchCollider;
+    Ref<FreeCell> freecell;
+};
+
 } // namespace Tessavon

@@ -19,6 +19,8 @@ constexpr float takenBackScale = 0.1F;
 constexpr float takeBackSpeed = 1.5F;
 constexpr float losingOpacity = 110.0F / 255;
 constexpr float loserOpacity = 150.0F / 255;
+constexpr float barelyFaded = 0.99F;
+constexpr float slowFadeSpeed = 0.33F;
 
 Sprite IconGamer(FigureKind kind, const char* variant, float width) {
     static const Array<std::string, 3> names{"figures/hunter", "figures/field_hunter", "figures/hut"};
@@ -83,7 +85,7 @@ void Gamer::DestroyGamer(FigureAnimation code) {
     case FigureAnimation::Win:
     case FigureAnimation::Mark: return size_.popAndLeave();
     case FigureAnimation::Lose: fadeTo(losingOpacity, sizeAtime); return size_.leave(loserScale, Pop::gently);
-    case FigureAnimation::PopAndFade: fadeTo(0.99F, 0.33F); return size_.popAndLeave();
+    case FigureAnimation::PopAndFade: fadeTo(barelyFaded, slowFadeSpeed); return size_.popAndLeave();
     case FigureAnimation::ShowWinner: return fadeIn(1, 1);
     case FigureAnimation::ShowLoser: return fadeIn(loserOpacity, loserScale);
     case FigureAnimation::FadeOut: fadeOut(fadeSpeed); return size_.leave(1, size_.sizeTime);

@@ -58,13 +58,12 @@ protected:
     const Trial& trial_;
     Colliders& area_;
     float& score_;
+    const int piece_; ///< The index of `area_` on the trial card.
 
 private:
     void weighLaterJoins();
     /// From -2 to 2: the steps that the seat rises from trailing through sharing to leading alone.
     int ranksGained(Colliders& joined) const;
-
-    int piece_;
 };
 
 } // namespace Tessavon

@@ -4,8 +4,8 @@ namespace Tessavon {
 
 ClosableAdvice::Prospects ClosableAdvice::prospects() const {
     const CardCounter counter(trial_);
-    const int fittingCards = trial_.atLeast(Level::Skilled) ? counter.CheckCard(area_) : 0;
-    return {fittingCards, complete() || counter.CheckSelCard(area_, fittingCards, false)};
+    const int fittingCards = trial_.atLeast(Level::Skilled) ? counter.CheckCard(piece_) : 0;
+    return {fittingCards, complete() || counter.CheckSelCard(piece_, fittingCards, false)};
 }
 
 Areas ClosableAdvice::neighbours(AreasAcross across) const {
