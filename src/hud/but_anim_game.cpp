@@ -12,7 +12,8 @@ namespace Tessavon {
 
 namespace {
 
-/// One more than the steps that the confirmation itself ends.
+/// The steps of the tutorial that wait for the figure to be confirmed. Step 17 then goes on to the turn's
+/// end.
 constexpr std::array stepsWithFigureButton{5, 11, 17, 21};
 
 /// The buttons shrink on screens that are much narrower than the reference.

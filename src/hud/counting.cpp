@@ -6,10 +6,13 @@
 
 namespace Tessavon {
 
+void IncreasingTheValue(float& now, float target, float speed) {
+    now = engine::moveTowards(now, target, speed * engine::frameTime());
+}
+
 void IncreasingTheValue(float& now, int target, float slowest, float haste) {
     const auto goal = static_cast<float>(target);
-    const float speed = std::max(std::abs(goal - now), slowest) * haste;
-    now = engine::moveTowards(now, goal, speed * engine::frameTime());
+    IncreasingTheValue(now, goal, std::max(std::abs(goal - now), slowest) * haste);
 }
 
 void showNumber(engine::ui::Text& text, float number) {

@@ -1,7 +1,6 @@
 #include "hud/player.h"
 
 #include "board/turn.h"
-#include "engine/world.h"
 #include "hud/counting.h"
 #include "hud/seat_looks.h"
 #include "state/base.h"
@@ -13,6 +12,7 @@ namespace {
 
 constexpr float slowestCount = 10; ///< Points a second.
 constexpr float grownScale = 1.2F;
+constexpr float growingSpeed = 1;
 
 } // namespace
 
@@ -40,8 +40,8 @@ void Player::showStanding() {
 }
 
 void Player::standOut(bool on) {
-    const float scale =
-        engine::moveTowards(object().localScale().x, on ? grownScale : 1, engine::frameTime());
+    float scale = object().localScale().x;
+    IncreasingTheValue(scale, on ? grownScale : 1.0F, growingSpeed);
     object().setLocalScale({scale, scale, 1});
     highlight->color.a = (scale - 1) / (grownScale - 1);
 }
