@@ -31,6 +31,8 @@ class GameTable : public GameDriver {
 public:
     /// Returns when the first card is to be laid.
     explicit GameTable(const TableSetup& setup = {}, DriverOptions options = {});
+    /// Sets nothing up, for a test that finds its own way to a game.
+    explicit GameTable(std::nullopt_t) {}
 
     static Tessavon::Game& game() { return *Tessavon::Base.Game; }
     static bool over() { return Tessavon::Base.Stages == Tessavon::Stage::Results; }

@@ -22,7 +22,9 @@ void setHints() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_DEFAULT);
+    // Wayland is tried only where it can exist, since it complains aloud otherwise.
+    const char* drivers = SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_DEFAULT);
 }
 
 /// An emulated graphics card starts and draws more slowly than the software renderer does.
@@ -38,13 +40,13 @@ PixelSize mostOfTheDesktop() {
     return {width, width * 9 / 16};
 }
 
-[[noreturn]] void failToOpen() {
-    throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
 bool spoilsPicture(const SDL_Event& event) {
-    return event.type == SDL_WINDOWEVENT &&
-           (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED);
+    return event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                             event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED);
 }
 
 /// The first device that can rumble.
@@ -72,12 +74,12 @@ struct Window::State {
 Window::Window(const std::string& title, std::optional<PixelSize> size) {
     setHints();
     state_ = std::make_unique<State>();
-    if (!state_->video.running()) failToOpen();
+    if (!state_->video.running()) fail("there is no display to open a window on");
     const PixelSize wanted = size ? *size : mostOfTheDesktop();
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          wanted.width, wanted.height,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
-    if (!window) failToOpen();
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wanted.width,
+                         wanted.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    if (!window) fail("cannot open a window");
     state_->window.reset(window);
     if (wantsGpu()) state_->presenter = makeGpuPresenter(window);
     if (!state_->presenter) state_->presenter = makeSoftwarePresenter(window);
@@ -107,7 +109,8 @@ std::vector<Event> Window::takeEvents(std::chrono::milliseconds patience) {
 }
 
 bool Window::show(const DrawList& quads) {
-    const PixelRect changed = state_->spoiled ? PixelRect::covering(screenSize()) : changedArea(state_->shown, quads);
+    const PixelRect changed =
+        state_->spoiled ? PixelRect::covering(screenSize()) : changedArea(state_->shown, quads);
     if (changed.empty()) return false;
     state_->presenter->present(quads, changed);
     state_->shown = quads;
