@@ -50,7 +50,7 @@ void MoveAudit::publish() {
     if (now < nextPublication_) return;
     nextPublication_ = now + secondsBetweenDigests;
     for (const auto& stream : Base.playerOnline) {
-        if (!stream || stream->mine()) continue;
+        if (!stream) continue;
         const int count = std::min(stream->countCard + 1, Base.Game->setCards.count());
         onlineClient().raiseEvent(codeOf(RoomEvent::MoveDigest), net::Values{count, digestOfFirst(count)},
                                   net::Receivers::Others);
