@@ -5,6 +5,7 @@
 #include "localization/text_store.h"
 #include "utilities/attempt.h"
 #include "utilities/text.h"
+#include "platform/target.h"
 
 namespace Tessavon::LocalizationManager {
 namespace {
@@ -90,7 +91,7 @@ const std::string& Language() {
 }
 
 void setLanguage(std::string_view language) {
-    choice().language = language;
+    choice().language = platform::webBuild ? defaultLanguage : language;
     LocalizationChanged().emit();
 }
 

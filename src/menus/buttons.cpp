@@ -47,12 +47,16 @@ void openBesideGame(const std::string& scene) {
 void returnToPreviousScene() {
     const std::string& previous = Switch::PreviousScene();
     if (previous != "Game") return load(previous.empty() ? "Menu" : previous);
-    Base.online ? load("Lobby") : Buttons::ButContinue();
+    if (Base.online) return load("Lobby");
+    Buttons::ButContinue();
 }
 
 void backInGame() {
     if (Base.Stages != Stage::Results) return Base.Game->PauseGame(!Base.PauseGame);
-    if (Base.Game->lookMap) Base.PauseGame ? Buttons::ButLookMap() : Buttons::ButPause();
+    if (!Base.Game->lookMap) return;
+    const bool resultsShown = Base.PauseGame;
+    if (resultsShown) return Buttons::ButLookMap();
+    Buttons::ButPause();
 }
 
 } // namespace

@@ -44,7 +44,8 @@ void Buttons::SelectGamer() {
 
 void Buttons::ButPause() {
     playClick();
-    Base.Stages == Stage::Results ? showResults(true) : Base.Game->PauseGame(true);
+    if (Base.Stages == Stage::Results) return showResults(true);
+    Base.Game->PauseGame(true);
 }
 
 void Buttons::ButContinueGame() {

@@ -77,7 +77,7 @@ void Buttons::ButSelectedGamerPlay(int row) {
 void Buttons::ButSelectedRandomPlay() {
     playClick();
     SettingPlayer.randomgamerplayer = !SettingPlayer.randomgamerplayer;
-    setup().ResetPlayer();
+    setup().ButSelectedRandomPlay();
 }
 
 } // namespace Tessavon

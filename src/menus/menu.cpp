@@ -30,9 +30,13 @@ bool ratingDue() {
 }
 
 void openReviewSheet(std::string_view typeReview) {
-    const bool prefetched = typeReview == prefetchedSheet;
-    platform::logInfo(prefetched ? "RateGame" : "RateGameOnce");
-    prefetched ? Review::instance().RateGame() : Review::instance().RateGameOnce();
+    if (typeReview == prefetchedSheet) {
+        platform::logInfo("RateGame");
+        Review::instance().RateGame();
+    } else {
+        platform::logInfo("RateGameOnce");
+        Review::instance().RateGameOnce();
+    }
 }
 
 } // namespace

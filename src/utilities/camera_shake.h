@@ -25,7 +25,7 @@ private:
     /// Exactly 1 while no shake is running.
     float percentComplete = 1;
     ShakeMode i_Mode = ShakeMode::XYZ;
-    engine::Vec3 originalPos;
+    engine::Vec3 originalPos{0};
     /// A source of its own, because the world's decides games and must not depend on the frame rate.
     engine::Random random_{serial()};
 };

@@ -108,6 +108,21 @@ TEST_F(AnalyticsFile, EventsWaitForCollectionAndASilenceStartsANewSession) {
     EXPECT_EQ(entries[3]["session"], "2025-03-05T01:01:00Z");
 }
 
+TEST_F(AnalyticsFile, TheInstanceIdAndTheEventsLastUntilAReset) {
+    serviceClients().analytics = std::make_shared<EventFile>(serviceClients().now);
+    serviceClients().analytics->startCollecting();
+    Analytics::sendScore(42);
+    const std::string id = Analytics::instanceId();
+    EXPECT_EQ(client.instanceId(), id);
+
+    Analytics::resetData();
+    Analytics::sendLevelUp(2);
+
+    EXPECT_NE(Analytics::instanceId(), id);
+    ASSERT_EQ(lines().size(), 1);
+    EXPECT_EQ(lines().front()["event"], "level_up");
+}
+
 TEST_F(AnalyticsFile, ATornLineSpoilsNoOtherAndTheOldestLinesMakeRoom) {
     platform::writeFile(path, R"({"event": "to)");
     client.startCollecting();

@@ -26,6 +26,8 @@ struct RecordedAnalytics final : AnalyticsClient {
     void setSessionTimeout(std::chrono::seconds timeout) override {
         setUp.push_back(std::to_string(timeout.count()));
     }
+    std::string instanceId() override { return "recorded"; }
+    void reset() override {}
     void send(const AnalyticsEvent& event) override {
         if (failing) throw std::runtime_error("no analytics");
         events.push_back(event);

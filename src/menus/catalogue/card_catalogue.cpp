@@ -7,7 +7,12 @@
 namespace Tessavon {
 namespace {
 
-using Shelf = ViewCards::Shelf;
+/// The two lists of one tab.
+struct Shelf {
+    ViewCards::Places& images;
+    ViewCards::Cards& cards;
+};
+
 using CardList = std::vector<CardTemplate> CardSet::*;
 
 constexpr float pageWidth = 1840;
@@ -15,7 +20,7 @@ constexpr int cardsInARow = 8;
 constexpr float cardWidth = 196;
 constexpr float startCardWidth = 520;
 
-ui::Element& addPlace(ui::Element& parent, Shelf& shelf, const CardTemplate& card, float width) {
+ui::Element& addPlace(ui::Element& parent, Shelf shelf, const CardTemplate& card, float width) {
     ui::Element& place = parent.child(card.id).size(width);
     auto& image = place.object().add<CardToImage>();
     image.scale = width / CardToImage::unitsPerScale;
@@ -28,7 +33,7 @@ std::string setKey(CardSetId set) {
     return "Set." + std::string(setName(set));
 }
 
-void addStartCards(ui::Element& content, Shelf& shelf) {
+void addStartCards(ui::Element& content, Shelf shelf) {
     content.row(4 * theme::margin, ui::Align::Centre);
     for (const CardSetId set : {CardSetId::Base, CardSetId::Second}) {
         ui::Element& column = content.child("Set").column(theme::gap);
@@ -45,7 +50,7 @@ void addSetHeading(ui::Element& list, CardSetId set, std::size_t cardCount) {
     ui::text(heading, std::to_string(cardCount), theme::body.colored(theme::muted));
 }
 
-void addSets(ui::Element& content, ViewCards& view, Shelf& shelf, CardList role) {
+void addSets(ui::Element& content, ViewCards& view, Shelf shelf, CardList role) {
     ui::Element& list = ui::scrollList(content);
     for (const CardSetId set : allCardSets()) {
         if (set == CardSetId::Tutorial) continue;
@@ -59,7 +64,7 @@ void addSets(ui::Element& content, ViewCards& view, Shelf& shelf, CardList role)
     }
 }
 
-void addFeatures(ui::Element& content, Shelf& shelf) {
+void addFeatures(ui::Element& content, Shelf shelf) {
     ui::Element& list = ui::scrollList(content).grid(2, theme::gap);
     for (const FeatureTag tag : allFeatureTags()) {
         ui::Element& row = ui::plate(list, std::string(tagText(tag))).row(theme::margin).pad(theme::gap, 26);
@@ -78,17 +83,17 @@ ViewCards& addCardCatalogue(ui::Element& parent, const std::function<void(int)>&
     ui::Element& page = parent.child("Catalogue").width(pageWidth).column(theme::gap);
     auto& view = page.object().add<ViewCards>();
     tabRow(page, "Tabs", {"Catalogue.Start", "Catalogue.General", "Catalogue.Bonus", "Catalogue.Features"},
-           onTab, view.tabs);
+           onTab, view.ButViewCards);
     ui::Element& sheet = ui::panel(page, "Sheet").grow();
     const auto content = [&](std::string name) -> ui::Element& {
         return sheet.child(std::move(name))
             .inset(theme::margin, 24, 24, 24)
             .bind(view.contents.emplace_back());
     };
-    addStartCards(content("StartCards"), view.StartCards);
-    addSets(content("GeneralCards"), view, view.GeneralCards, &CardSet::general);
-    addSets(content("BonusCards"), view, view.BonusCards, &CardSet::bonus);
-    addFeatures(content("Features"), view.InfoBonusCards);
+    addStartCards(content("StartCards"), {view.StartCardsImage, view.StartCards});
+    addSets(content("GeneralCards"), view, {view.GeneralCardsImage, view.GeneralCards}, &CardSet::general);
+    addSets(content("BonusCards"), view, {view.BonusCardsImage, view.BonusCards}, &CardSet::bonus);
+    addFeatures(content("Features"), {view.InfoBonusCardsImage, view.InfoBonusCards});
     view.select(ViewCards::StartTab);
     return view;
 }

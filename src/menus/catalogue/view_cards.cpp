@@ -3,6 +3,14 @@
 #include "engine/ui/scroll_view.h"
 
 namespace Tessavon {
+namespace {
+
+void handOut(const ViewCards::Cards& cards, const ViewCards::Places& places) {
+    for (int i = 0; i < std::min(places.count(), cards.count()); ++i)
+        places[i]->Card = cards[i];
+}
+
+} // namespace
 
 void CardToImage::DroppedCard() {
     if (!Card) return;
@@ -12,15 +20,16 @@ void CardToImage::DroppedCard() {
 }
 
 void ViewCards::onCreate() {
-    for (const Shelf* shelf : {&StartCards, &GeneralCards, &BonusCards, &InfoBonusCards})
-        for (int i = 0; i < std::min(shelf->images.count(), shelf->cards.count()); ++i)
-            shelf->images[i]->Card = shelf->cards[i];
+    handOut(StartCards, StartCardsImage);
+    handOut(GeneralCards, GeneralCardsImage);
+    handOut(BonusCards, BonusCardsImage);
+    handOut(InfoBonusCards, InfoBonusCardsImage);
 }
 
 void ViewCards::select(int tab) const {
     for (int i = 0; i < contents.count(); ++i)
         contents[i]->setActive(i == tab);
-    markOnly(tabs, tab);
+    markOnly(ButViewCards, tab);
     if (auto* list = contents[tab]->find<ui::ScrollView>()) list->scrollTo(0);
 }
 

@@ -27,11 +27,9 @@ class ViewCards final : public Component {
 public:
     enum Tab { StartTab, GeneralTab, BonusTab, FeatureTab };
 
-    /// Places, and the cards that they get when the catalogue comes alive, index by index.
-    struct Shelf {
-        List<Ref<CardToImage>> images;
-        List<const CardTemplate*> cards;
-    };
+    using Places = List<Ref<CardToImage>>;
+    using Cards = List<const CardTemplate*>;
+
 
     /// The part of a tab that holds the cards of one set.
     struct Section {
@@ -39,13 +37,13 @@ public:
         Ref<Object> object = nullptr;
     };
 
-    Shelf StartCards;
-    Shelf GeneralCards;
-    Shelf BonusCards;
-    /// A card for every feature, beside what that does.
-    Shelf InfoBonusCards;
+    /// The places of each tab get its cards, index by index, when the catalogue comes alive. The last tab has
+    /// a card for every feature.
+    Places StartCardsImage, GeneralCardsImage, BonusCardsImage, InfoBonusCardsImage;
+    Cards StartCards, GeneralCards, BonusCards, InfoBonusCards;
 
-    List<Ref<Choice>> tabs;
+    /// The tabs.
+    List<Ref<Choice>> ButViewCards;
     /// What each tab shows.
     List<Ref<Object>> contents;
     List<Section> sections;

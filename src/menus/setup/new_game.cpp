@@ -11,7 +11,12 @@ namespace {
 
 /// Below this opacity the additions cannot be chosen.
 constexpr float choosableOpacity = 0.7F;
-constexpr float slowestFade = 2;
+
+/// The opacity of the additions after this frame's step toward `target`.
+float animParameter(float opacity, float target) {
+    constexpr float slowestFade = 2;
+    return fadeStep(opacity, target, slowestFade);
+}
 
 template <class Windows>
 void showTicks(const Windows& windows, const ModeFlags& chosen) {
@@ -74,7 +79,7 @@ void NewGame::SetOptions(int option) {
 void NewGame::SetHightGameMod() {
     if (!CanvasNewGame[ModePage]->active()) return;
     float& opacity = AddWindows->opacity;
-    opacity = fadeStep(opacity, setAlpha, slowestFade);
+    opacity = animParameter(opacity, setAlpha);
     if (opacity < choosableOpacity) Base.gameAddition = {};
     const bool fadedOut = setAlpha == 0 && opacity == 0;
     if (fadedOut) setAlpha = 1;
@@ -110,7 +115,8 @@ void NewGame::NextNewGame() {
 
 void NewGame::BackNewGame() {
     playClick();
-    SettingPlayer.selectedPlayer == noSelectedSeat ? turnPage(SeatPage, ModePage) : closeEditor();
+    if (SettingPlayer.selectedPlayer != noSelectedSeat) return closeEditor();
+    turnPage(SeatPage, ModePage);
 }
 
 void NewGame::OpenCanvasViewCards(int tab) {

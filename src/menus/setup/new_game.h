@@ -72,6 +72,8 @@ public:
 
     /// Shows the rows that are in use, each with its marks and buttons.
     void ResetPlayer();
+    /// Follows a change of whether the first player is drawn at random.
+    void ButSelectedRandomPlay() { ResetPlayer(); }
     void DeletePlayer(int seat);
 
     /// Fills the editor from the seat `SettingPlayer.selectedPlayer`, or with a proposal for a new one.

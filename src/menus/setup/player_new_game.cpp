@@ -10,6 +10,7 @@ constexpr float rowHeight = 116;
 constexpr float discSize = 100;
 constexpr float smallButtonSize = 76;
 constexpr float starSize = 34;
+constexpr const char* IconAddPlayer = "empty_seat";
 
 void addComputerMark(ui::Element& row, PlayerNewGame& parts) {
     ui::Element& mark = row.child("Computer").row(4).hidden().bind(parts.CompHuman);
@@ -28,7 +29,7 @@ void showLevel(const LevelStars& stars, int level) {
 void PlayerNewGame::showLook(int icon, int color) const {
     const bool empty = icon == noIcon;
     ColorPlayer->color = empty || color == noColor ? Color::white() : SettingPlayerState::color[color];
-    IconPlayer->sprite = empty ? engine::art("empty_seat") : portrait(icon);
+    IconPlayer->sprite = empty ? engine::art(IconAddPlayer) : portrait(icon);
 }
 
 ui::Element& playerRow(ui::Element& parent, std::string name, PlayerRowActions actions) {

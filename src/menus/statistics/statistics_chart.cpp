@@ -21,7 +21,7 @@ void StatisticsChart::onCreate() {
 }
 
 void StatisticsChart::onFrame() {
-    numberGamesAll = switchedOnSum(Statistics.NumberGames);
+    numberGamesAll = switchedOnGames();
     gamesText->text = std::to_string(numberGamesAll);
     aimLayers();
     for (int layer = 0; layer < gameCategoryCount; ++layer) {
@@ -34,11 +34,11 @@ void StatisticsChart::aimLayers() {
     float end = 0;
     for (int layer = 0; layer < gameCategoryCount; ++layer) {
         const int category = gameCategoryCount - 1 - layer;
-        end += shareOf(category, Statistics.WinGames[category]);
+        end += shareOf(category, WinGamesInt[category]);
         setPercentWin[layer] = end;
     }
     for (int category = 0; category < gameCategoryCount; ++category) {
-        end += shareOf(category, Statistics.NumberGames[category] - Statistics.WinGames[category]);
+        end += shareOf(category, NumberGamesInt[category] - WinGamesInt[category]);
         setPercenDefeat[category] = end;
     }
 }
@@ -48,10 +48,10 @@ float StatisticsChart::shareOf(int category, int games) const {
     return static_cast<float>(games) / static_cast<float>(numberGamesAll);
 }
 
-std::int64_t StatisticsChart::switchedOnSum(const PerCategory<int>& counts) const {
+std::int64_t StatisticsChart::switchedOnGames() const {
     std::int64_t sum = 0;
     for (int category = 0; category < gameCategoryCount; ++category)
-        if (ActivParameters[category]) sum += counts[category];
+        if (ActivParameters[category]) sum += NumberGamesInt[category];
     return sum;
 }
 

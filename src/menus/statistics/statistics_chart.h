@@ -2,6 +2,7 @@
 
 #include "state/game_category.h"
 #include "widgets/widgets.h"
+#include "state/statistics.h"
 
 namespace Tessavon {
 
@@ -34,15 +35,16 @@ public:
     void SetActivParameters(int category);
     static void Back();
 
-    /// The sum of `counts` over the categories that are switched on.
-    std::int64_t switchedOnSum(const PerCategory<int>& counts) const;
-
-private:
+    private:
     void onCreate() override;
     void onFrame() override;
 
     void aimLayers();
     float shareOf(int category, int games) const;
+    std::int64_t switchedOnGames() const;
+
+    const PerCategory<int>& NumberGamesInt = Statistics.NumberGames;
+    const PerCategory<int>& WinGamesInt = Statistics.WinGames;
 };
 
 } // namespace Tessavon

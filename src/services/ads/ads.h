@@ -3,6 +3,7 @@
 #include "engine/vocabulary.h"
 
 #include <functional>
+#include <string>
 
 namespace Tessavon {
 
@@ -41,7 +42,16 @@ private:
 };
 
 /// The adapters of the network "Ads_unity", which has no client: they are never ready and show nothing.
-class AdsUnity : public Ads {};
+class AdsUnity : public Ads {
+public:
+    /// The row of the ad table that would name its unit.
+    virtual const std::string& keyAds() const { return keyAds_; }
+    virtual void setKeyAds(std::string row) { keyAds_ = std::move(row); }
+
+private:
+    std::string keyAds_;
+};
+
 class InterstitialAdsUnity final : public AdsUnity {};
 class RewardedAdsUnity final : public AdsUnity {};
 

@@ -17,7 +17,7 @@ void AdsController<Controller>::onEnable() {
 template <class Controller>
 void AdsController<Controller>::Init() {
     sortAds.clear();
-    for (const std::string& name : adsName)
+    for (const std::string& name : adsName())
         if (const int priority = AdsManager::number(name)) sortAds.push_back({name, priority, {}});
     std::ranges::stable_sort(sortAds, {}, &Sort<Ads>::sort);
     AddSortAds();

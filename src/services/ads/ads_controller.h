@@ -26,9 +26,11 @@ struct Sort {
 template <class Controller>
 class AdsController : public Utilities::SingletonCross<Controller> {
 public:
-    /// The networks of the general list, in their order among equal priorities.
-    List<std::string> adsName{"Ads_yandex", "Ads_google", "Ads_unity"};
     List<Sort<Ads>> sortAds;
+
+    /// The networks of the general list, in their order among equal priorities.
+    virtual const List<std::string>& adsName() const { return adsName_; }
+    virtual void setAdsName(List<std::string> names) { adsName_ = std::move(names); }
 
     /// These rebuild `sortAds` from the table, and make the adapters that it needs for the first time.
     virtual void Init();
@@ -54,6 +56,7 @@ private:
     template <class Adapter>
     Ads& Instantiate();
 
+    List<std::string> adsName_{"Ads_yandex", "Ads_google", "Ads_unity"};
     std::map<std::string_view, Ref<Ads>> adsComponents_;
 };
 

@@ -56,4 +56,34 @@ void Analytics::setUp(AnalyticsClient& client, const std::string& playerId) {
     firebaseInitialized = true;
 }
 
+void Analytics::sendLogin() {
+    sendEvent("login");
+}
+
+void Analytics::sendProgress(double share) {
+    sendEvent("progress", {{"share", share}});
+}
+
+void Analytics::sendScore(int score) {
+    sendEvent("score", {{"score", score}});
+}
+
+void Analytics::sendGroupJoin(std::string group) {
+    sendEvent("group_join", {{"group", std::move(group)}});
+}
+
+void Analytics::sendLevelUp(int level) {
+    sendEvent("level_up", {{"level", level}});
+}
+
+void Analytics::resetData() {
+    Utilities::attempt([] { serviceClients().analytics->reset(); });
+}
+
+std::string Analytics::instanceId() {
+    std::string id;
+    Utilities::attempt([&] { id = serviceClients().analytics->instanceId(); });
+    return id;
+}
+
 } // namespace Tessavon

@@ -20,6 +20,17 @@ public:
     /// install its player id.
     static void LoadVersion();
 
+    // Ready-made calls, for trying a client out. A client that fails is logged.
+    static void sendLogin();
+    /// `share` runs from 0 to 1.
+    static void sendProgress(double share);
+    static void sendScore(int score);
+    static void sendGroupJoin(std::string group);
+    static void sendLevelUp(int level);
+    static void resetData();
+    /// Empty if the client fails.
+    static std::string instanceId();
+
 private:
     void onCreate() override { LoadVersion(); }
     void onFirstFrame() override;

@@ -39,6 +39,10 @@ public:
     /// A longer silence between two events starts a new session.
     virtual void setSessionTimeout(std::chrono::seconds timeout) = 0;
     virtual void send(const AnalyticsEvent& event) = 0;
+    /// Names this install's stream of events, without naming the player.
+    virtual std::string instanceId() = 0;
+    /// Forgets what has been collected, and the instance id with it.
+    virtual void reset() = 0;
 };
 
 /// Sends an event through the world's client. A failure is logged and goes no further.

@@ -16,6 +16,11 @@ constexpr float slideDistance = GooglePlayInterface::signedInY - GooglePlayInter
 
 constexpr bool offersSignOut = BaseState::TypeMarket != "iOS";
 
+/// Where a value stands after moving toward its target for that long, at `speed` in a second.
+float animParameter(float current, float target, float seconds, float speed = 1) {
+    return engine::moveTowards(current, target, seconds * speed);
+}
+
 bool signedIn() {
     return GooglePlayInit::Instance().stageAuthenticate == SignInStage::SignedIn;
 }
@@ -29,7 +34,7 @@ void GooglePlayInterface::onFirstFrame() {
 }
 
 void GooglePlayInterface::onFrame() {
-    times_ = engine::moveTowards(times_, signedIn() ? revealSeconds : 0, engine::frameTime());
+    times_ = animParameter(times_, signedIn() ? revealSeconds : 0, engine::frameTime());
     NamePlayer->object().get<ui::Text>().text = GooglePlayInit::Instance().GetUserName();
     showStage();
     reveal(engine::frameTime());
@@ -46,7 +51,7 @@ void GooglePlayInterface::showStage() {
 
 void GooglePlayInterface::reveal(float seconds) const {
     const auto fade = [&](ui::Group& button, float delay) {
-        button.opacity = engine::moveTowards(button.opacity, std::clamp(times_ - delay, 0.0F, 1.0F), seconds);
+        button.opacity = animParameter(button.opacity, std::clamp(times_ - delay, 0.0F, 1.0F), seconds);
     };
     fade(*NamePlayer, firstDelay);
     fade(*ButLeaderboard, firstDelay);
@@ -54,7 +59,7 @@ void GooglePlayInterface::reveal(float seconds) const {
     if (offersSignOut) fade(*TextSignOut, secondDelay);
 
     float& y = ButStatistics->position.y;
-    y = engine::moveTowards(y, signedOutY + std::min(times_, 1.0F) * slideDistance, seconds * slideDistance);
+    y = animParameter(y, signedOutY + std::min(times_, 1.0F) * slideDistance, seconds, slideDistance);
 }
 
 } // namespace Tessavon

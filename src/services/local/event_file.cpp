@@ -4,6 +4,7 @@
 
 #include <fmt/chrono.h>
 #include <nlohmann/json.hpp>
+#include <random>
 
 namespace Tessavon {
 namespace {
@@ -23,6 +24,11 @@ Json parametersOf(const AnalyticsEvent& event) {
     for (const AnalyticsEvent::Parameter& parameter : event.parameters)
         std::visit([&](const auto& value) { parameters[parameter.name] = value; }, parameter.value);
     return parameters;
+}
+
+std::string randomId() {
+    std::random_device source;
+    return fmt::format("{:08x}{:08x}", source(), source());
 }
 
 /// `lines` must end with a line feed.
@@ -68,6 +74,21 @@ void EventFile::send(const AnalyticsEvent& event) {
                    {"session", timestamp(sessionStart_)},
                    {"event", event.name},
                    {"parameters", parametersOf(event)}}));
+}
+
+std::string EventFile::instanceId() {
+    const std::lock_guard locked(lock_);
+    const platform::Path path = platform::dataPath(idFileName);
+    if (!platform::fileExists(path)) platform::writeFileOrThrow(path, randomId());
+    return platform::readFileOrThrow(path);
+}
+
+void EventFile::reset() {
+    const std::lock_guard locked(lock_);
+    unwritten_.clear();
+    lastEvent_ = {};
+    platform::removeFile(platform::dataPath(fileName));
+    platform::removeFile(platform::dataPath(idFileName));
 }
 
 void EventFile::append(const std::string& line) {

@@ -13,6 +13,7 @@ namespace Tessavon {
 class EventFile final : public AnalyticsClient {
 public:
     static constexpr const char* fileName = "analytics.jsonl";
+    static constexpr const char* idFileName = "analytics.id";
     static constexpr std::size_t sizeLimit = std::size_t{64} << 10;
 
     explicit EventFile(Calendar calendar) : calendar_(std::move(calendar)) {}
@@ -24,6 +25,9 @@ public:
     void setUserId(const std::string& id) override;
     void setSessionTimeout(std::chrono::seconds timeout) override;
     void send(const AnalyticsEvent& event) override;
+    /// Drawn when it is first asked for. Throws `platform::FileError` if it cannot be kept.
+    std::string instanceId() override;
+    void reset() override;
 
 private:
     // These two need the lock.

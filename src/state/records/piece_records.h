@@ -10,6 +10,14 @@
 
 namespace Tessavon::records {
 
+/// A single text. No file of the game holds one.
+struct Element {
+    std::string element;
+
+    static constexpr std::string_view className = "Element";
+    static void members(auto& self, auto&& visit) { visit(nrbf::property("element"), self.element); }
+};
+
 /// One closed path of a piece's outline.
 struct ElementCollider {
     std::vector<std::string> elementCollider; ///< Its points, each the JSON text of a 2D vector.

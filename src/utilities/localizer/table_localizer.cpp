@@ -4,15 +4,10 @@
 #include "utilities/attempt.h"
 #include "utilities/tables/tables_manager.h"
 #include "utilities/text.h"
+#include "platform/target.h"
 
 namespace Utilities::LocalizationManager {
 namespace {
-
-#ifdef __EMSCRIPTEN__
-constexpr bool webBuild = true;
-#else
-constexpr bool webBuild = false;
-#endif
 
 constexpr const char* defaultLanguage = "English";
 
@@ -42,7 +37,7 @@ const std::string& Language() {
 }
 
 void setLanguage(std::string name) {
-    state()._language = webBuild ? defaultLanguage : std::move(name);
+    state()._language = platform::webBuild ? defaultLanguage : std::move(name);
     LocalizationChanged().emit();
 }
 

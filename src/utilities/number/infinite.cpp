@@ -54,7 +54,12 @@ void Infinite::RemoveNulls() {
     if (_value->empty()) _value->push_back(0);
 }
 
-std::strong_ordering Infinite::Comparison(const Infinite& a, const Infinite& b) {
+std::strong_ordering Infinite::Comparison(const Infinite& a, const Infinite& b, bool ignoreSign) {
+    return ignoreSign ? CompareSize(a, b) : CompareSign(a, b);
+}
+
+/// Compares by sign first; of two negative numbers, the one of larger magnitude is the smaller.
+std::strong_ordering Infinite::CompareSign(const Infinite& a, const Infinite& b) {
     if (a.sign() != b.sign()) return a.sign() <=> b.sign();
     return a.sign() == Sign::Plus ? CompareSize(a, b) : CompareSize(b, a);
 }

@@ -70,6 +70,7 @@ public:
 
     /// `x` to the power `n`, which is 1 for any `n` below 1.
     static Infinite Pow(const Infinite& x, const Infinite& n);
+    static Infinite Pow(const Infinite& x, std::int64_t n);
     /// The same in 32 bits, wrapping around.
     static std::int32_t Pow(std::int32_t x, std::int32_t n);
     /// The same spread over frames, for powers too large for one; `action` receives the result.
@@ -107,7 +108,8 @@ private:
     static Infinite Div(const Infinite& a, const Infinite& b);
     static Infinite Mod(const Infinite& a, const Infinite& b);
 
-    static std::strong_ordering Comparison(const Infinite& a, const Infinite& b);
+    static std::strong_ordering Comparison(const Infinite& a, const Infinite& b, bool ignoreSign = false);
+    static std::strong_ordering CompareSign(const Infinite& a, const Infinite& b);
     static std::strong_ordering CompareSize(const Infinite& a, const Infinite& b);
     static std::strong_ordering CompareDigits(const Infinite& a, const Infinite& b);
 

@@ -18,7 +18,10 @@ std::int64_t quotientOrder(const Infinite& dividend, const Infinite& divisor) {
     std::int64_t tooLarge = Infinite::order;
     while (tooLarge - fits > 1) {
         const std::int64_t middle = (fits + tooLarge) / 2;
-        (Infinite(middle) * divisor <= dividend ? fits : tooLarge) = middle;
+        if (Infinite(middle) * divisor <= dividend)
+ fits = middle;
+ else
+ tooLarge = middle;
     }
     return fits;
 }
@@ -80,7 +83,7 @@ Infinite Infinite::Add(const Infinite& a, const Infinite& b) {
 
 /// The sum of two numbers of opposite signs.
 Infinite Infinite::Substract(const Infinite& a, const Infinite& b) {
-    if (std::is_lt(CompareSize(a, b))) return Substract(b, a);
+    if (std::is_lt(Comparison(a, b, /*ignoreSign=*/true))) return Substract(b, a);
     Infinite difference;
     std::int64_t borrow = 0;
     for (int i = 0; i < a.Size(); ++i) {
@@ -126,6 +129,10 @@ Infinite Infinite::Mod(const Infinite& a, const Infinite& b) {
 }
 
 Infinite Infinite::Pow(const Infinite& x, const Infinite& n) {
+    return power(x, n);
+}
+
+Infinite Infinite::Pow(const Infinite& x, std::int64_t n) {
     return power(x, n);
 }
 

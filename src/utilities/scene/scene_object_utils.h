@@ -44,9 +44,8 @@ T& GetOrAddComponent(engine::Object& object) {
 /// Gives the `T` of `destination`, which is added if it is missing, the enabled state of `source` and the
 /// listed data members: `CopyComponent(renderer, other, &SpriteRenderer::sprite, &SpriteRenderer::color)`.
 template <class T, class... Members>
-requires(std::is_member_object_pointer_v<Members>&&...) T& CopyComponent(const T& source,
-                                                                         engine::Object& destination,
-                                                                         Members... members) {
+T& CopyComponent(const T& source, engine::Object& destination, Members... members) {
+    static_assert(std::conjunction_v<std::is_member_object_pointer<Members>...>);
     T& copy = GetOrAddComponent<T>(destination);
     ((copy.*members = source.*members), ...);
     copy.setEnabled(source.enabled());

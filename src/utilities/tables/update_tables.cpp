@@ -38,10 +38,11 @@ void UpdateTables::InitTableUpdate(const CSVTable& updateTables) {
     for (const std::string& name : updateTables.GetKeys()) {
         if (listed(name)) continue;
         const auto cell = [&](std::string_view column) { return updateTables.GetValue(name, column); };
-        int version = 0;
-        if (cell(COL_VERSION).empty() ||
-            attempt([&] { version = parseInt(cell(COL_VERSION)); }, errorPrefix(name)))
+        const auto addRow = [&] {
+            const int version = cell(COL_VERSION).empty() ? 0 : parseInt(cell(COL_VERSION));
             tables_.push_back({name, cell(COL_URL), cell(COL_TABLE_ID), cell(COL_SHEET_ID), version});
+        };
+        attempt(addRow, errorPrefix(name));
     }
 }
 
@@ -93,12 +94,8 @@ engine::Routine UpdateTables::UpdateTable(std::string key, std::function<void()>
 
 engine::Routine UpdateTables::DownloadTable(Table table, std::function<void(const std::string&)> action) {
     std::string url;
-    if (!attempt(
-            [&] {
-                url = formatComposite(table.Url, {table.TableId, table.SheetId});
-            },
-            errorPrefix(table.Name)))
-        co_return;
+    const auto fillInAddress = [&] { url = formatComposite(table.Url, {table.TableId, table.SheetId}); };
+    if (!attempt(fillInAddress, errorPrefix(table.Name))) co_return;
     platform::HttpResponse response;
     co_await download(url, limits_, response);
     if (response.failed()) co_return platform::logInfo(response.error);

@@ -20,8 +20,8 @@ public:
 
     struct Table {
         std::string Name;
-        std::string
-            Url; ///< With "{0}" for `TableId` and "{1}" for `SheetId`. If empty, nothing is requested.
+        /// With "{0}" for `TableId` and "{1}" for `SheetId`. If empty, nothing is requested.
+        std::string Url;
         std::string TableId;
         std::string SheetId;
         int Version = 0; ///< What the server offers; 0 has the table downloaded on every pass.
