@@ -50,13 +50,13 @@ void OpenNativePlayer::aim(float stripY, float playersY, float adScale) {
 
 void LoadRewerded::onFrame() {
     const bool unlocked = Base.Game->lookMap;
-    freeButton->setActive(unlocked);
-    adButton->object().setActive(!unlocked);
+    But[FreeButton]->setActive(unlocked);
+    But[AdOffer]->setActive(!unlocked);
     if (unlocked) return;
     const bool ready = RewardedAdsController::Instance()->CheckLoad();
-    waitingMark->setActive(!ready);
-    readyMark->setActive(ready);
-    adButton->interactable = ready;
+    Imag[Waiting]->setActive(!ready);
+    Imag[Ready]->setActive(ready);
+    But[AdButton]->get<engine::ui::Button>().interactable = ready;
 }
 
 } // namespace Tessavon

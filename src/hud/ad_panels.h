@@ -31,9 +31,13 @@ private:
 /// Offers the look at the finished board: freely once it is unlocked, and until then for a rewarded ad.
 class LoadRewerded final : public Component {
 public:
-    Ref<Object> freeButton;
-    Ref<engine::ui::Button> adButton;
-    Ref<Object> waitingMark, readyMark; ///< On `adButton`.
+    /// `AdOffer` holds `AdButton`, or is that button itself.
+    enum Control { FreeButton, AdOffer, AdButton, ControlCount };
+    /// Whether an ad is loaded.
+    enum Mark { Waiting, Ready, MarkCount };
+
+    Array<Ref<Object>, ControlCount> But;
+    Array<Ref<Object>, MarkCount> Imag;
 
 private:
     void onFrame() override;

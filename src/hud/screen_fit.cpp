@@ -17,6 +17,10 @@ namespace {
 
 namespace ui = engine::ui;
 
+// The reference screen.
+const float originalW = ui::Canvas::referenceSize.x;
+const float originalH = ui::Canvas::referenceSize.y;
+
 /// In the units of the canvas that `object` lies on.
 Vec2 screenSizeFor(const Object& object) {
     const Object* root = &object;
@@ -34,9 +38,8 @@ float tableExtent(float halfSize) {
 } // namespace
 
 void FitWidth::onFrame() {
-    const Vec2 original = ui::Canvas::referenceSize;
     const Vec2 screen = screenSizeFor(object());
-    const float reach = (original.x * screen.y / original.y - screen.x) / 2;
+    const float reach = (originalW * screen.y / originalH - screen.x) / 2;
     auto& element = object().get<ui::Element>();
     element.offsetMin = {-reach, 0};
     element.offsetMax = {reach, 0};
@@ -46,7 +49,7 @@ void ScalerPos::onFirstFrame() {
     auto& element = object().get<ui::Element>();
     platform::logInfo(fmt::format("({:.2f}, {:.2f})|({:.2f}, {:.2f})", element.offsetMin.x,
                                   element.offsetMin.y, element.offsetMax.x, element.offsetMax.y));
-    const Vec2 factor = screenSizeFor(object()) / ui::Canvas::referenceSize;
+    const Vec2 factor = screenSizeFor(object()) / Vec2(originalW, originalH);
     element.offsetMin *= factor;
     element.offsetMax *= factor;
 }

@@ -3,9 +3,9 @@
 #include "engine/world.h"
 #include "localization/languages.h"
 #include "localization/text_store.h"
+#include "platform/target.h"
 #include "utilities/attempt.h"
 #include "utilities/text.h"
-#include "platform/target.h"
 
 namespace Tessavon::LocalizationManager {
 namespace {

@@ -1,9 +1,9 @@
+#include "platform/configuration.h"
 #include "services/game_service/google_play_init.h"
+#include "services/game_service/gpgs_ids.h"
 #include "services/local/local_profile.h"
 #include "services/services_fixture.h"
 #include "state/statistics.h"
-#include "services/game_service/gpgs_ids.h"
-#include "platform/configuration.h"
 
 #include <nlohmann/json.hpp>
 
@@ -156,8 +156,11 @@ TEST(GameServiceIds, TheShippedConfigurationKeepsTheIdsThatProfilesStore) {
     using namespace GPGSIds;
     const platform::ServiceIds& shipped = platform::configuration().services;
     EXPECT_EQ(shipped.leaderboard, leaderboard);
-    EXPECT_THAT(shipped.winAchievements, ElementsAre(wins5, wins10, wins25, wins50, wins100, wins250, wins500, wins1000, wins2500, wins5000));
-    EXPECT_THAT(shipped.ratingAchievements, ElementsAre(rating1300, rating1400, rating1500, rating1600, rating1700, rating1800, rating1900, rating2000, rating2100, rating2200));
+    EXPECT_THAT(shipped.winAchievements, ElementsAre(wins5, wins10, wins25, wins50, wins100, wins250, wins500,
+                                                     wins1000, wins2500, wins5000));
+    EXPECT_THAT(shipped.ratingAchievements,
+                ElementsAre(rating1300, rating1400, rating1500, rating1600, rating1700, rating1800,
+                            rating1900, rating2000, rating2100, rating2200));
 }
 
 } // namespace

@@ -2,19 +2,12 @@
 
 #include "engine/sprite_renderer.h"
 #include "engine/ui/element.h"
-#include "engine/world.h"
-
-#include <cmath>
+#include "widgets/fade_step.h"
 
 namespace Tessavon {
 namespace {
 
-float fadeStep(float opacity, float target) {
-    constexpr float slowest = 2;
-    constexpr float urgency = 3;
-    const float speed = std::max(slowest, urgency * std::abs(opacity - target));
-    return engine::moveTowards(opacity, target, speed * engine::frameTime());
-}
+constexpr float slowestFade = 2;
 
 } // namespace
 
@@ -29,7 +22,7 @@ void OpenHelpNew::onEnable() {
 void OpenHelpNew::onFrame() {
     auto* group = object().find<engine::ui::Group>();
     float& opacity = group ? group->opacity : object().get<engine::SpriteRenderer>().color.a;
-    opacity = fadeStep(opacity, alpha);
+    opacity = fadeStep(opacity, alpha, slowestFade);
     if (group) group->takesPointer = alpha > 0;
     if (opacity == 0 && alpha == 0) object().setActive(false);
 }

@@ -30,7 +30,6 @@ public:
     using Places = List<Ref<CardToImage>>;
     using Cards = List<const CardTemplate*>;
 
-
     /// The part of a tab that holds the cards of one set.
     struct Section {
         CardSetId set;

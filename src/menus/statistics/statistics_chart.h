@@ -1,8 +1,8 @@
 #pragma once
 
 #include "state/game_category.h"
-#include "widgets/widgets.h"
 #include "state/statistics.h"
+#include "widgets/widgets.h"
 
 namespace Tessavon {
 
@@ -35,7 +35,7 @@ public:
     void SetActivParameters(int category);
     static void Back();
 
-    private:
+private:
     void onCreate() override;
     void onFrame() override;
 

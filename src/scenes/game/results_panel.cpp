@@ -77,12 +77,12 @@ void addRating(ui::Element& footer, Result& result) {
 void addLookButtons(ui::Element& buttons) {
     auto& offer = buttons.object().add<LoadRewerded>();
     textButton(buttons, "LookAtBoard", "Hud.LookAtBoard", Buttons::ButLookMap, theme::button, "eye")
-        .bind(offer.freeButton);
+        .bind(offer.But[LoadRewerded::FreeButton]);
     auto& forAd =
         textButton(buttons, "LookForAd", "Hud.LookAtBoard", Buttons::ButLookMap, theme::button, "eye");
-    forAd.bind(offer.adButton);
-    ui::icon(forAd, "clock", 40, theme::muted).bind(offer.waitingMark);
-    ui::icon(forAd, "video", 40, theme::gold).bind(offer.readyMark);
+    forAd.bind(offer.But[LoadRewerded::AdOffer]).bind(offer.But[LoadRewerded::AdButton]);
+    ui::icon(forAd, "clock", 40, theme::muted).bind(offer.Imag[LoadRewerded::Waiting]);
+    ui::icon(forAd, "video", 40, theme::gold).bind(offer.Imag[LoadRewerded::Ready]);
 }
 
 void addFooter(ui::Element& board, Result& result) {

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-/// The game's ids on the game service as they are shipped, named after what earns them. `GooglePlayInit` takes
-/// the ids in force from the configuration. Players' profiles store them, so they must never change.
+/// The game's ids on the game service as they are shipped, named after what earns them. `GooglePlayInit`
+/// takes the ids in force from the configuration. Players' profiles store them, so they must never change.
 namespace Tessavon::GPGSIds {
 
 inline constexpr std::string_view leaderboard = "rating";

@@ -4,6 +4,7 @@
 
 #include <fmt/chrono.h>
 #include <nlohmann/json.hpp>
+
 #include <random>
 
 namespace Tessavon {

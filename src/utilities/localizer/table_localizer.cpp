@@ -1,10 +1,10 @@
 #include "utilities/localizer/table_localizer.h"
 
 #include "engine/world.h"
+#include "platform/target.h"
 #include "utilities/attempt.h"
 #include "utilities/tables/tables_manager.h"
 #include "utilities/text.h"
-#include "platform/target.h"
 
 namespace Utilities::LocalizationManager {
 namespace {

@@ -19,9 +19,9 @@ std::int64_t quotientOrder(const Infinite& dividend, const Infinite& divisor) {
     while (tooLarge - fits > 1) {
         const std::int64_t middle = (fits + tooLarge) / 2;
         if (Infinite(middle) * divisor <= dividend)
- fits = middle;
- else
- tooLarge = middle;
+            fits = middle;
+        else
+            tooLarge = middle;
     }
     return fits;
 }
