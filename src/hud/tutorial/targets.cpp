@@ -68,7 +68,7 @@ std::optional<Target> fittingCellTarget() {
         return BaseState::Distance(cell->position(), {Base.posCam, 0});
     });
     for (const Ref<FreeCell>& cell : cells)
-        if (const auto target = cellTarget(cell->position())) return target;
+        if (auto target = cellTarget(cell->position())) return target;
     return std::nullopt;
 }
 
@@ -83,7 +83,7 @@ std::optional<Target> figureSpotTarget() {
     if (!personIsAt(Stage::SetFigure) || card->nombergamer != Card::noFigure) return std::nullopt;
     for (const Ref<Gamer>& offer : card->selectgamer) {
         if (!offer) continue;
-        if (const auto target = boardTarget(offer->position(), spotSize, true)) return target;
+        if (auto target = boardTarget(offer->position(), spotSize, true)) return target;
     }
     return std::nullopt;
 }

@@ -91,9 +91,9 @@ void addFrames(ui::Element& root, const InterfaceParts& parts, HelpGameNew::Wind
 /// The script leaves the player one thing to tap at a time.
 std::optional<Target> nextTap(const InterfaceParts& parts) {
     for (const Ref<ui::Element>& button : {parts.confirmCard, parts.confirmFigure})
-        if (const auto target = buttonTarget(*button)) return target;
+        if (auto target = buttonTarget(*button)) return target;
     for (const auto onBoard : {fittingCellTarget, turnableCardTarget, figureSpotTarget})
-        if (const auto target = onBoard()) return target;
+        if (auto target = onBoard()) return target;
     return std::nullopt;
 }
 
