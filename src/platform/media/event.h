@@ -29,7 +29,7 @@ struct Event {
     };
 
     Kind kind = Kind::MouseMove;
-    Point position;   ///< Real pixels from the bottom left of the screen.
+    Point position;    ///< Real pixels from the bottom left of the screen.
     float notches = 0; ///< How far the wheel turned; away from the user is positive.
     std::int64_t finger = 0;
     Key key = Key::Back;

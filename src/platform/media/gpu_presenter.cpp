@@ -38,7 +38,8 @@ public:
         std::erase_if(uploads_, [](const auto& entry) { return entry.second.source.expired(); });
         SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(renderer_.get());
-        for (const Quad& quad : quads) draw(quad);
+        for (const Quad& quad : quads)
+            draw(quad);
         SDL_RenderPresent(renderer_.get());
     }
 
@@ -74,7 +75,8 @@ private:
         }
         const SDL_Rect clip{quad.clip.left, quad.clip.top, quad.clip.width(), quad.clip.height()};
         SDL_RenderSetClipRect(renderer_.get(), &clip);
-        SDL_RenderGeometry(renderer_.get(), texture, triangles_.data(), static_cast<int>(triangles_.size()), nullptr, 0);
+        SDL_RenderGeometry(renderer_.get(), texture, triangles_.data(), static_cast<int>(triangles_.size()),
+                           nullptr, 0);
     }
 
     Renderer renderer_;

@@ -7,7 +7,9 @@ namespace platform {
 template <auto Release>
 struct Releaser {
     template <class T>
-    void operator()(T* object) const { Release(object); }
+    void operator()(T* object) const {
+        Release(object);
+    }
 };
 
 /// Owns an object of a C library and frees it with `Release`.

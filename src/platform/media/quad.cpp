@@ -81,8 +81,10 @@ PixelRect changedArea(const DrawList& before, const DrawList& after) {
     PixelRect area;
     for (; old != oldEnd.base() && fresh != freshEnd.base(); ++old, ++fresh)
         if (*old != *fresh) area = enclosing(area, enclosing(old->bounds(), fresh->bounds()));
-    for (; old != oldEnd.base(); ++old) area = enclosing(area, old->bounds());
-    for (; fresh != freshEnd.base(); ++fresh) area = enclosing(area, fresh->bounds());
+    for (; old != oldEnd.base(); ++old)
+        area = enclosing(area, old->bounds());
+    for (; fresh != freshEnd.base(); ++fresh)
+        area = enclosing(area, fresh->bounds());
     return area;
 }
 

@@ -40,9 +40,11 @@ void paintShadow(cairo_t* context, PixelSize size, double radius, int reach) {
 }
 
 void paintFill(cairo_t* context, PixelSize size, double radius, const RoundedBox& look) {
-    const Owned<cairo_pattern_t, cairo_pattern_destroy> fill(cairo_pattern_create_linear(0, 0, 0, size.height));
+    const Owned<cairo_pattern_t, cairo_pattern_destroy> fill(
+        cairo_pattern_create_linear(0, 0, 0, size.height));
     cairo_pattern_add_color_stop_rgba(fill.get(), 0, look.top.r, look.top.g, look.top.b, look.top.a);
-    cairo_pattern_add_color_stop_rgba(fill.get(), 1, look.bottom.r, look.bottom.g, look.bottom.b, look.bottom.a);
+    cairo_pattern_add_color_stop_rgba(fill.get(), 1, look.bottom.r, look.bottom.g, look.bottom.b,
+                                      look.bottom.a);
     addOutline(context, size, radius, 0);
     cairo_set_source(context, fill.get());
     // Replacing the shadow keeps it from showing through a translucent fill.

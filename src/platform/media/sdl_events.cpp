@@ -53,7 +53,9 @@ std::optional<Event> windowEvent(const SDL_WindowEvent& event) {
 std::optional<Event> fingerEvent(Kind kind, const SDL_TouchFingerEvent& event, PixelSize screen) {
     // The fingers on a touch pad move the mouse; they are not on the screen.
     if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return std::nullopt;
-    return Event{.kind = kind, .position = {event.x * screen.width, (1 - event.y) * screen.height}, .finger = event.fingerId};
+    return Event{.kind = kind,
+                 .position = {event.x * screen.width, (1 - event.y) * screen.height},
+                 .finger = event.fingerId};
 }
 
 } // namespace
@@ -67,7 +69,8 @@ std::optional<Event> translate(const SDL_Event& event, PixelSize screen, float d
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
-        return mouse(event.button.state == SDL_PRESSED ? Kind::MouseDown : Kind::MouseUp, event.button.x, event.button.y);
+        return mouse(event.button.state == SDL_PRESSED ? Kind::MouseDown : Kind::MouseUp, event.button.x,
+                     event.button.y);
     case SDL_MOUSEWHEEL: return Event{.kind = Kind::Wheel, .notches = event.wheel.preciseY};
     case SDL_FINGERDOWN: return fingerEvent(Kind::FingerDown, event.tfinger, screen);
     case SDL_FINGERMOTION: return fingerEvent(Kind::FingerMove, event.tfinger, screen);

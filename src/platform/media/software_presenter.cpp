@@ -49,7 +49,8 @@ private:
 
 std::unique_ptr<Presenter> makeSoftwarePresenter(SDL_Window* window) {
     // Or SDL would pass the pixels through an emulated graphics card. Only X11 can do without one.
-    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return std::make_unique<SoftwarePresenter>(window);
 }
 

@@ -20,7 +20,9 @@ std::uint32_t packed(Rgba color) {
 }
 
 std::uint32_t tinted(std::uint32_t pixel, std::uint32_t tint) {
-    const auto channel = [&](int shift) { return (pixel >> shift & 255) * (tint >> shift & 255) / 255 << shift; };
+    const auto channel = [&](int shift) {
+        return (pixel >> shift & 255) * (tint >> shift & 255) / 255 << shift;
+    };
     return (pixel & ~white) | channel(16) | channel(8) | channel(0);
 }
 
@@ -39,10 +41,17 @@ void mirror(Quad& quad) {
 /// Makes the texture the source, placed where the quad wants it. Fails for a quad without area.
 bool setSource(cairo_t* context, const Quad& quad) {
     const double width = quad.texture->width, height = quad.texture->height;
-    cairo_matrix_t placement{quad.across.x, quad.across.y, quad.down.x, quad.down.y, quad.origin.x, quad.origin.y};
-    if (cairo_matrix_invert(&placement) != CAIRO_STATUS_SUCCESS || quad.from.x == quad.to.x || quad.from.y == quad.to.y) return false;
-    const cairo_matrix_t part{(quad.to.x - quad.from.x) * width, 0, 0, (quad.to.y - quad.from.y) * height,
-                              quad.from.x * width, quad.from.y * height};
+    cairo_matrix_t placement{quad.across.x, quad.across.y, quad.down.x,
+                             quad.down.y,   quad.origin.x, quad.origin.y};
+    if (cairo_matrix_invert(&placement) != CAIRO_STATUS_SUCCESS || quad.from.x == quad.to.x ||
+        quad.from.y == quad.to.y)
+        return false;
+    const cairo_matrix_t part{(quad.to.x - quad.from.x) * width,
+                              0,
+                              0,
+                              (quad.to.y - quad.from.y) * height,
+                              quad.from.x * width,
+                              quad.from.y * height};
     cairo_matrix_multiply(&placement, &placement, &part);
     cairo_set_source_surface(context, surfaceOver(*quad.texture).get(), 0, 0);
     cairo_pattern_t* source = cairo_get_source(context);
@@ -62,7 +71,8 @@ void drawQuad(cairo_t* context, const Quad& quad, PixelRect visible) {
     if (!setSource(context, quad)) return;
     clipTo(context, visible);
     if (!quad.upright() || quad.sweep < 1) {
-        for (const Point unit : quad.outline()) cairo_line_to(context, quad.at(unit).x, quad.at(unit).y);
+        for (const Point unit : quad.outline())
+            cairo_line_to(context, quad.at(unit).x, quad.at(unit).y);
         cairo_clip(context);
     }
     cairo_paint_with_alpha(context, quad.tint.a);
@@ -72,7 +82,8 @@ void drawQuad(cairo_t* context, const Quad& quad, PixelRect visible) {
 
 Bitmap SoftwareRenderer::makeCopy(const Variant& variant) {
     const Bitmap& source = *variant.texture;
-    Bitmap copy = variant.transposed ? Bitmap(source.height, source.width) : Bitmap(source.width, source.height);
+    Bitmap copy =
+        variant.transposed ? Bitmap(source.height, source.width) : Bitmap(source.width, source.height);
     auto pixel = copy.pixels.begin();
     for (int y = 0; y < copy.height; ++y) {
         for (int column = 0; column < copy.width; ++column) {
@@ -81,7 +92,8 @@ Bitmap SoftwareRenderer::makeCopy(const Variant& variant) {
         }
     }
     if (variant.tint != white)
-        for (std::uint32_t& each : copy.pixels) each = tinted(each, variant.tint);
+        for (std::uint32_t& each : copy.pixels)
+            each = tinted(each, variant.tint);
     return copy;
 }
 
@@ -110,7 +122,8 @@ void SoftwareRenderer::draw(const DrawList& quads, PixelRect area, Bitmap& scree
         if (!visible.empty()) drawQuad(context.get(), simplified(quad), visible);
     }
     ++draws_;
-    std::erase_if(copies_, [&](const auto& entry) { return draws_ - entry.second.lastUse > drawsToKeepCopies; });
+    std::erase_if(copies_,
+                  [&](const auto& entry) { return draws_ - entry.second.lastUse > drawsToKeepCopies; });
 }
 
 } // namespace platform

@@ -56,7 +56,8 @@ Speakers::State* Speakers::open_ = nullptr;
 
 Speakers::Speakers() {
     // Without a sound card only a sound server can help, and ALSA would complain at length.
-    if (access("/dev/snd", F_OK) != 0) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "pulseaudio", SDL_HINT_DEFAULT);
+    if (access("/dev/snd", F_OK) != 0)
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "pulseaudio", SDL_HINT_DEFAULT);
     state_ = std::make_unique<State>();
     if (state_->audio.running() && Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, samplesPerBuffer) == 0) {
         open_ = state_.get();
@@ -90,8 +91,10 @@ void Voice::play(const std::string& file, bool loop) {
     Speakers::State* speakers = Speakers::open_;
     if (!speakers) return;
     stop();
-    if (loop) speakers->playMusic(file, id_);
-    else speakers->playClip(file, id_, mixerVolume());
+    if (loop)
+        speakers->playMusic(file, id_);
+    else
+        speakers->playClip(file, id_, mixerVolume());
     setVolume(volume_);
 }
 

@@ -22,8 +22,10 @@ Point Svg::size() const {
         return {static_cast<float>(width), static_cast<float>(height)};
     gboolean hasViewBox = false;
     RsvgRectangle viewBox{};
-    rsvg_handle_get_intrinsic_dimensions(handle_.get(), nullptr, nullptr, nullptr, nullptr, &hasViewBox, &viewBox);
-    return hasViewBox ? Point{static_cast<float>(viewBox.width), static_cast<float>(viewBox.height)} : Point{1, 1};
+    rsvg_handle_get_intrinsic_dimensions(handle_.get(), nullptr, nullptr, nullptr, nullptr, &hasViewBox,
+                                         &viewBox);
+    return hasViewBox ? Point{static_cast<float>(viewBox.width), static_cast<float>(viewBox.height)}
+                      : Point{1, 1};
 }
 
 Bitmap Svg::paint(PixelSize size) const {

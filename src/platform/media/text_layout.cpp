@@ -39,10 +39,12 @@ const char* hanRegion(const std::string& language) {
 
 void setFont(PangoLayout* layout, const TextBlock& block) {
     const std::string family = block.typeface == Typeface::Display ? "Noto Serif" : "Noto Sans";
-    const std::string families = family + "," + family + " Devanagari," + family + " CJK " + hanRegion(block.language);
+    const std::string families =
+        family + "," + family + " Devanagari," + family + " CJK " + hanRegion(block.language);
     const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
     pango_font_description_set_family(font.get(), families.c_str());
-    pango_font_description_set_weight(font.get(), block.typeface == Typeface::Regular ? PANGO_WEIGHT_NORMAL : PANGO_WEIGHT_BOLD);
+    pango_font_description_set_weight(font.get(), block.typeface == Typeface::Regular ? PANGO_WEIGHT_NORMAL
+                                                                                      : PANGO_WEIGHT_BOLD);
     pango_font_description_set_absolute_size(font.get(), shapingSize);
     pango_layout_set_font_description(layout, font.get());
 }
@@ -51,7 +53,8 @@ void setColors(PangoLayout* layout, const std::vector<ColorSpan>& spans) {
     const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
     const auto channel = [](float value) { return static_cast<guint16>(value * G_MAXUINT16); };
     for (const ColorSpan& span : spans) {
-        PangoAttribute* color = pango_attr_foreground_new(channel(span.color.r), channel(span.color.g), channel(span.color.b));
+        PangoAttribute* color =
+            pango_attr_foreground_new(channel(span.color.r), channel(span.color.g), channel(span.color.b));
         color->start_index = span.begin;
         color->end_index = span.end;
         pango_attr_list_change(attributes.get(), color);
@@ -155,7 +158,8 @@ std::size_t TextLayout::caretMoved(std::size_t caret, int direction) const {
     const PangoLogAttr* letters = pango_layout_get_log_attrs_readonly(layout_.get(), &count);
     const char* text = pango_layout_get_text(layout_.get());
     glong letter = g_utf8_pointer_to_offset(text, text + caret) + direction;
-    while (letter > 0 && letter < count - 1 && !letters[letter].is_cursor_position) letter += direction;
+    while (letter > 0 && letter < count - 1 && !letters[letter].is_cursor_position)
+        letter += direction;
     return g_utf8_offset_to_pointer(text, std::clamp<glong>(letter, 0, count - 1)) - text;
 }
 

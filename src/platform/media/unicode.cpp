@@ -18,7 +18,8 @@ std::string singleLine(std::string_view text) {
     std::string line;
     for (const char* at = valid.c_str(); *at != 0; at = g_utf8_next_char(at)) {
         const GUnicodeType type = g_unichar_type(g_utf8_get_char(at));
-        if (type != G_UNICODE_CONTROL && type != G_UNICODE_LINE_SEPARATOR && type != G_UNICODE_PARAGRAPH_SEPARATOR)
+        if (type != G_UNICODE_CONTROL && type != G_UNICODE_LINE_SEPARATOR &&
+            type != G_UNICODE_PARAGRAPH_SEPARATOR)
             line.append(at, static_cast<const char*>(g_utf8_next_char(at)));
     }
     return line;
