@@ -23,10 +23,12 @@ std::vector<std::string> shownActions() {
     return names;
 }
 
+/// The texts shown in the tree of `path`.
 std::vector<std::string> textsOf(std::string_view path) {
     std::vector<std::string> texts;
     GameTable::element(path).object().forEachInTree([&](const Object& object) {
-        if (const auto* text = object.find<engine::ui::Text>()) texts.push_back(text->text);
+        const auto* text = object.find<engine::ui::Text>();
+        if (text && object.active()) texts.push_back(text->text);
     });
     return texts;
 }
