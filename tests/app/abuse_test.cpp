@@ -1,109 +1,30 @@
-#include "engine/ui/canvas.h"
-#include "engine/ui/control.h"
-#include "support/game_driver.h"
+#include "platform/paths.h"
+#include "support/monkey.h"
+#include "support/temporary_data_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
-#include <random>
+#include <fstream>
+#include <thread>
 
 namespace Tessavon {
 namespace {
 
-using engine::Object;
-using engine::Vec2;
-using engine::ui::Element;
+using namespace std::chrono_literals;
 using support::GameDriver;
+using support::Monkey;
 
-/// A long run sets other numbers: TESSAVON_ABUSE_EVENTS for each seed, and TESSAVON_ABUSE_SEED for the first
-/// of the two seeds.
+/// A long run sets other numbers, such as TESSAVON_ABUSE_EVENTS for each seed and TESSAVON_ABUSE_SEED for
+/// the first of the two seeds.
 int fromEnvironment(const char* name, int fallback) {
     const char* value = std::getenv(name);
     return value ? std::atoi(value) : fallback;
 }
-
-constexpr std::array sizes{platform::PixelSize{1920, 1080}, platform::PixelSize{1024, 768},
-                           platform::PixelSize{2520, 1080}, platform::PixelSize{800, 480},
-                           platform::PixelSize{3840, 2160}};
-constexpr std::array texts{"Ann",
-                           "<color=#FF0000>x</color>",
-                           "Элли",
-                           "名前",
-                           "नाम",
-                           "",
-                           "a very long name that goes on and on and on"};
-/// How long a screen may show nothing to press before it counts as a dead end.
-constexpr double longestWait = 60;
-
-/// The controls that a tap in their middle would reach.
-std::vector<Element*> reachableControls() {
-    engine::ui::layOutCanvases();
-    std::vector<Element*> controls;
-    for (Object* root : engine::world().objects.roots()) {
-        root->forEachInTree([&](const Object& object) {
-            const auto* control = object.find<engine::ui::Control>();
-            auto* element = object.find<Element>();
-            if (!object.active() || !control || !control->interactable || !element) return;
-            if (engine::ui::elementAt(element->screenArea().centre()) == element) controls.push_back(element);
-        });
-    }
-    return controls;
-}
-
-/// A player who does anything at all, as fast as the game lets them.
-class Monkey {
-public:
-    Monkey(GameDriver& driver, std::uint64_t seed) : driver_(driver), random_(seed) {}
-
-    void act() {
-        const int roll = pick(100);
-        if (roll < 45) return tapControl();
-        if (roll < 60) return driver_.tapScreen(anywhere());
-        if (roll < 68) return driver_.drag(anywhere(), anywhere());
-        if (roll < 72) return driver_.pressBack();
-        if (roll < 76) return driver_.turnWheel(static_cast<float>(pick(7)) - 3);
-        if (roll < 79) return driver_.resize(sizes.at(pick(sizes.size())));
-        if (roll < 83) return pause();
-        if (roll < 86) return driver_.type(texts.at(pick(texts.size())));
-        if (roll < 99) return driver_.runSeconds(0.2 * pick(15));
-        driver_.restart();
-    }
-
-    /// Fails when nothing can be pressed for a long while.
-    void expectAWayOn() {
-        const double end = engine::world().clock.realTime() + longestWait;
-        while (reachableControls().empty()) {
-            ASSERT_LT(engine::world().clock.realTime(), end) << "a dead end in the scene " << driver_.scene();
-            driver_.runSeconds(0.5);
-        }
-    }
-
-private:
-    std::size_t pick(std::size_t count) {
-        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random_);
-    }
-
-    Vec2 anywhere() {
-        const platform::PixelSize size = driver_.device().size;
-        return {static_cast<float>(pick(static_cast<std::size_t>(size.width))),
-                static_cast<float>(pick(static_cast<std::size_t>(size.height)))};
-    }
-
-    void tapControl() {
-        const std::vector<Element*> controls = reachableControls();
-        if (controls.empty()) return driver_.runFrames();
-        driver_.tapScreen(controls.at(pick(controls.size()))->screenArea().centre());
-    }
-
-    void pause() {
-        driver_.setBackground(true);
-        driver_.runFrames(static_cast<int>(pick(3)));
-        driver_.setBackground(false);
-    }
-
-    GameDriver& driver_;
-    std::mt19937_64 random_;
-};
 
 class Abuse : public testing::TestWithParam<bool> {};
 
@@ -128,6 +49,146 @@ std::string pointerName(const testing::TestParamInfo<bool>& touch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pointers, Abuse, testing::Bool(), pointerName);
+
+/// What a new start in the data folder that is set ran into.
+struct NewStart {
+    std::vector<std::string> damaged;    ///< Lines that refused a stored file.
+    std::vector<std::string> exceptions; ///< Faults of the program.
+    bool reachedControls = false;
+};
+
+/// Starts the game anew in the data folder that is set and plays a little.
+NewStart startAgain(std::uint64_t seed) {
+    NewStart start;
+    const platform::LogRedirect watch([&](platform::LogLevel level, std::string_view text) {
+        if (level == platform::LogLevel::Exception) start.exceptions.emplace_back(text);
+        if (text.find("damaged") != std::string_view::npos) start.damaged.emplace_back(text);
+    });
+    const platform::Path folder = platform::dataFolder();
+    GameDriver driver({.seed = seed});
+    platform::setDataFolder(folder);
+    driver.restart();
+    driver.runSeconds(3);
+    start.reachedControls = !support::reachableControls().empty();
+    Monkey monkey(driver, seed);
+    for (int event = 0; event < 100; ++event)
+        monkey.act();
+    return start;
+}
+
+/// Runs `work` in a child process, which begins with this process's data folder.
+template <class Work>
+pid_t inChild(Work work) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        work();
+        std::_Exit(0);
+    }
+    return child;
+}
+
+int exitCodeOf(pid_t child) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+/// Each round kills a random player at a random moment, as a power cut would. A new start must find every
+/// file as it was before or after its last write, and take the player on. The starts run in child processes
+/// too, so that this one stays free of threads and can go on forking.
+TEST(HardStop, AKillAtAnyMomentLosesNoFile) {
+    const support::TemporaryDataFolder data;
+    std::mt19937_64 random(7);
+    const int rounds = fromEnvironment("TESSAVON_KILL_ROUNDS", 6);
+    for (int round = 0; round < rounds; ++round) {
+        const auto seed = static_cast<std::uint64_t>(round) + 1;
+        const pid_t player = inChild([&] {
+            GameDriver driver({.seed = seed});
+            platform::setDataFolder(data.path());
+            driver.restart();
+            Monkey monkey(driver, seed);
+            for (;;)
+                monkey.act();
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(200 + random() % 2000));
+        ::kill(player, SIGKILL);
+        exitCodeOf(player);
+
+        const pid_t checker = inChild([&] {
+            const NewStart start = startAgain(seed);
+            for (const std::string& line : start.damaged)
+                std::fprintf(stderr, "%s\n", line.c_str());
+            for (const std::string& line : start.exceptions)
+                std::fprintf(stderr, "%s\n", line.c_str());
+            std::_Exit(start.damaged.empty() && start.exceptions.empty() && start.reachedControls ? 0 : 1);
+        });
+        ASSERT_EQ(exitCodeOf(checker), 0) << "after the kill of round " << round;
+    }
+}
+
+/// A small file system of its own for the data folder, which the test can fill or make read-only. It needs
+/// the right to mount; without it the test is skipped.
+class SmallDisk : public testing::Test {
+protected:
+    void SetUp() override {
+        if (::mount("tessavon-test", data.path().c_str(), "tmpfs", 0, "size=8m") != 0)
+            GTEST_SKIP() << "This test needs the right to mount a file system.";
+        mounted = true;
+    }
+    void TearDown() override {
+        if (mounted) ::umount2(data.path().c_str(), MNT_DETACH);
+    }
+
+    void remount(unsigned long flags) const {
+        ASSERT_EQ(::mount("tessavon-test", data.path().c_str(), "tmpfs", MS_REMOUNT | flags, "size=8m"), 0);
+    }
+
+    /// Plays at random, and tells how many writes failed. Every failure must be handled: none may crash or
+    /// end in an exception.
+    static int playAtRandom(std::uint64_t seed, int events) {
+        const platform::Path folder = platform::dataFolder();
+        GameDriver driver({.seed = seed});
+        platform::setDataFolder(folder);
+        driver.restart();
+        Monkey monkey(driver, seed);
+        for (int event = 0; event < events; ++event)
+            monkey.act();
+        monkey.expectAWayOn();
+        return driver.log.take("Cannot write");
+    }
+
+    static void expectAGoodStart(std::uint64_t seed) {
+        const NewStart start = startAgain(seed);
+        EXPECT_TRUE(start.reachedControls);
+        EXPECT_TRUE(start.damaged.empty()) << start.damaged.front();
+        EXPECT_TRUE(start.exceptions.empty()) << start.exceptions.front();
+    }
+
+    support::TemporaryDataFolder data;
+    bool mounted = false;
+};
+
+TEST_F(SmallDisk, AFullDiskLosesNothing) {
+    playAtRandom(1, 300);
+    const platform::Path filler = data.path() / "filler";
+    {
+        std::ofstream fill(filler, std::ios::binary);
+        const std::string block(64 * 1024, 'x');
+        while (fill.write(block.data(), static_cast<std::streamsize>(block.size())))
+            ;
+    }
+    EXPECT_GT(playAtRandom(2, 600), 0);
+    std::filesystem::remove(filler);
+    expectAGoodStart(3);
+}
+
+TEST_F(SmallDisk, AReadOnlyDataFolderLosesNothing) {
+    playAtRandom(1, 300);
+    remount(MS_RDONLY);
+    EXPECT_GT(playAtRandom(2, 600), 0);
+    remount(0);
+    expectAGoodStart(3);
+}
 
 } // namespace
 } // namespace Tessavon
