@@ -62,6 +62,8 @@ private:
         using enum RecordType;
         switch (type) {
         case BinaryObjectString: return std::string(in_.text());
+        case SystemClassWithMembers:
+        case ClassWithMembers:
         case SystemClassWithMembersAndTypes:
         case ClassWithMembersAndTypes: return readMembers(classes_[id] = readClassInfo(type));
         case ClassWithId: return readMembers(earlierClass(in_.int32()));
@@ -83,18 +85,23 @@ private:
         return type;
     }
 
+    /// A class declared without the types of its members has each value in a record of its own, as a
+    /// member of type object has.
     std::shared_ptr<const ClassInfo> readClassInfo(RecordType type) {
+        using enum RecordType;
         auto info = std::make_shared<ClassInfo>();
         info->type.name = in_.text();
         const std::size_t count = in_.count();
         declaredMembers_.spend(count);
         while (info->members.size() < count)
             info->members.push_back({std::string(in_.text())});
-        for (auto& member : info->members)
-            member.type.kind = in_.code<BinaryType>();
-        for (auto& member : info->members)
-            member.type = readTypeDetails(member.type.kind);
-        if (type == RecordType::ClassWithMembersAndTypes) in_.int32(); // Its library.
+        if (type == SystemClassWithMembersAndTypes || type == ClassWithMembersAndTypes) {
+            for (auto& member : info->members)
+                member.type.kind = in_.code<BinaryType>();
+            for (auto& member : info->members)
+                member.type = readTypeDetails(member.type.kind);
+        }
+        if (type == ClassWithMembers || type == ClassWithMembersAndTypes) in_.int32(); // Its library.
         return info;
     }
 

@@ -41,6 +41,15 @@ Bytes sampleWithNames(const Bytes& items, int size) {
     return sampleWith(objectMember("names", list));
 }
 
+/// A class declared without the types of its members, each value then being a record of its own.
+Bytes untypedClass(int type, int id, const std::string& name, const std::vector<std::string>& members,
+                   const Bytes& values) {
+    Bytes bytes = codes({type}) + ints({id}) + text(name) + ints({static_cast<int>(members.size())});
+    for (const std::string& member : members)
+        bytes += text(member);
+    return bytes + (type == 3 ? ints({libraryId}) : "") + values;
+}
+
 Bytes shapedArray(int shape, int rank) {
     return codes({7}) + ints({10}) + codes({shape}) + ints({rank});
 }
@@ -75,6 +84,9 @@ TEST(Reader, SkipsUnknownObjectsOfEveryKind) {
         {"nested classes", sampleWith(later, classObject(10, "Outer", {objectMember("inner", inner)}))},
         {"class of a later library", sampleWith(objectMember("inner", otherLibrary + inner))},
         {"reused class", sampleWith(later, inner + codes({1}) + ints({10, 11}) + ints({2}))},
+        {"untyped class", sampleWith(later, untypedClass(3, 10, "Bare", {"n", "s"},
+                                                         codes({8, 8}) + ints({5}) + stringObject(11, "s")))},
+        {"untyped system class", sampleWith(later, untypedClass(2, 10, "System.Thing", {"a"}, codes({10})))},
         {"cycle", sampleWith(later, classObject(10, "Link", {objectMember("back", reference(1))}))},
         {"strings",
          sampleWith({"words", 6, "", reference(10)},
@@ -97,6 +109,10 @@ TEST(Reader, MatchesMembersByNameAndFollowsReferencesBothWays) {
     const Bytes reordered =
         stream(stringObject(5, "early") + classObject(1, "Sample", {objectMember("last", reference(5))}));
     EXPECT_EQ(deserialize<Sample>(reordered), (Sample{0, "early"}));
+
+    const Bytes untyped =
+        untypedClass(3, 1, "Sample", {"last", "first"}, stringObject(3, "end") + codes({8, 8}) + ints({7}));
+    EXPECT_EQ(deserialize<Sample>(stream(untyped)), (Sample{7, "end"}));
 
     const Bytes spareCapacity = codes({17}) + ints({11, 8}) + reference(3) + codes({13, 7});
     EXPECT_EQ(deserialize<Sample>(sampleWithNames(spareCapacity, 2)), (Sample{7, "end", {"end", ""}}));

@@ -6,6 +6,7 @@
 #include "state/setting_player.h"
 #include "state/settings.h"
 #include "state/state_fixture.h"
+#include "support/files.h"
 #include "support/mutator.h"
 
 #include <cmath>
@@ -40,6 +41,23 @@ protected:
         return record;
     }
 
+    /// Reads mutations of `sound` as files; what is read must write and read again. Gives how many were
+    /// refused.
+    template <class Record>
+    int refusedMutations(const std::string& sound) {
+        int refused = 0;
+        support::Mutator mutator = streamMutator();
+        for (int round = 0; round < mutationsPerRecord; ++round) {
+            SCOPED_TRACE(testing::Message() << Record::className << ", round " << round);
+            const auto record = readAsFile<Record>(mutator.mutate(sound));
+            if (record) {
+                EXPECT_NO_THROW(nrbf::deserialize<Record>(nrbf::serialize(*record)));
+            }
+            refused += !record;
+        }
+        return refused;
+    }
+
     /// Each damage must be refused, with the name of the member that it is in.
     template <class Record>
     void expectRefused(const Record& sound, std::initializer_list<Damage<Record>> damages) {
@@ -55,17 +73,21 @@ protected:
 
 TEST_F(DamagedFiles, EveryMutationOfEveryRecordIsReadWholeOrRefused) {
     samples::forEachRecord([this]<class Record>(const Record& sample) {
-        const std::string sound = nrbf::serialize(sample);
-        int refused = 0;
-        support::Mutator mutator = streamMutator();
-        for (int round = 0; round < mutationsPerRecord; ++round) {
-            SCOPED_TRACE(testing::Message() << Record::className << ", round " << round);
-            const auto record = readAsFile<Record>(mutator.mutate(sound));
-            EXPECT_NO_THROW(nrbf::deserialize<Record>(nrbf::serialize(record.value_or(sample))));
-            refused += !record;
-        }
-        EXPECT_GT(refused, mutationsPerRecord / 2) << Record::className;
+        EXPECT_GT(refusedMutations<Record>(nrbf::serialize(sample)), mutationsPerRecord / 2)
+            << Record::className;
     });
+    EXPECT_THAT(log.lines(), testing::IsEmpty());
+}
+
+/// Another writer lays out the same records otherwise: spare capacity, nulls, classes declared once.
+TEST_F(DamagedFiles, EveryMutationOfAnotherWritersFilesIsReadWholeOrRefused) {
+    const auto foreign = [](const char* name) {
+        return platform::readFileOrThrow(support::fixture(std::string("state/other_writer/") + name));
+    };
+    for (const char* name : {"settings.sv", "settings-older.sv", "settings-wider.sv"})
+        EXPECT_GT(refusedMutations<SaveSettings>(foreign(name)), mutationsPerRecord / 2) << name;
+    EXPECT_GT(refusedMutations<SavePlayer>(foreign("seats.sv")), mutationsPerRecord / 2);
+    EXPECT_GT(refusedMutations<SaveCards>(foreign("moves.sv")), mutationsPerRecord / 2);
     EXPECT_THAT(log.lines(), testing::IsEmpty());
 }
 
