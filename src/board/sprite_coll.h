@@ -22,7 +22,7 @@ class SpriteColl final : public Component {
 public:
     /// Without a renderer it serves the interface image on its object, which never dims.
     explicit SpriteColl(Ref<engine::SpriteRenderer> picture = nullptr, std::string artwork = {})
-        : renderer(std::move(picture)), names(std::move(artwork)) {}
+        : renderer(picture), names(std::move(artwork)) {}
 
     Ref<engine::SpriteRenderer> renderer;
     bool close = true; ///< It dims with the board.

@@ -3,6 +3,8 @@
 #include "cards/card_template.h"
 #include "engine/ui/image.h"
 
+#include <functional>
+
 namespace Tessavon {
 
 using CardSlots = List<Ref<engine::ui::Image>>;

@@ -69,7 +69,7 @@ private:
     template <class... T>
     void putAll(const std::tuple<T...>& fields) {
         packer_.pack_array(sizeof...(T));
-        std::apply([this](const auto&... field) { (put(field), ...); }, fields);
+        std::apply([&](const auto&... field) { (put(field), ...); }, fields);
     }
 
     std::string bytes_;

@@ -53,7 +53,7 @@ bool FreeCell::drawnCardFits() {
     trigs = sides();
     for (int turns = 0; turns < rotationCount; ++turns)
         rot[turns] = Base.AcceptableRot[turns] && matches(trigs, drawnSides(turns));
-    const bool besideCard = trigs != Sides();
+    const bool besideCard = std::ranges::any_of(trigs, [](AreaKind side) { return side != AreaKind::None; });
     return besideCard && std::ranges::find(rot, true) != rot.end();
 }
 

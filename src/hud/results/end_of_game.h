@@ -2,6 +2,8 @@
 
 #include "hud/results/rating.h"
 
+#include <optional>
+
 namespace Tessavon {
 
 /// Does all that follows from a finished game, and must be called once for it: the saved game goes, the
