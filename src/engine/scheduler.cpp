@@ -83,7 +83,8 @@ void Scheduler::stopRoutinesOf(const Component& owner) {
 }
 
 void Scheduler::runRoutines() {
-    for (std::size_t i = 0, count = routines_.size(); i < count; ++i)
+    // By index, and only those there at the start: a routine may start others, which grow the list.
+    for (std::size_t i = 0, count = routines_.size(); i < count; ++i) // NOLINT(modernize-loop-convert)
         routines_[i]->advance();
     std::erase_if(routines_, [](const auto& running) { return running->stopped; });
 }

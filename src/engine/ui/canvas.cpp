@@ -7,6 +7,8 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/theme.h"
 
+#include <ranges>
+
 namespace engine::ui {
 namespace {
 
@@ -38,8 +40,8 @@ Element* foremostAt(Element& element, Vec2 point) {
     if (!inside && element.clipsChildren) return nullptr;
 
     const std::vector<Element*> children = shownChildren(element);
-    for (auto child = children.rbegin(); child != children.rend(); ++child)
-        if (Element* found = foremostAt(**child, point)) return found;
+    for (Element* child : children | std::views::reverse)
+        if (Element* found = foremostAt(*child, point)) return found;
     return inside && (element.solid || element.object().find<Control>()) ? &element : nullptr;
 }
 
@@ -75,8 +77,8 @@ void drawCanvases(const Painter& painter) {
 
 Element* elementAt(Vec2 screenPoint) {
     const std::vector<Element*> roots = layOutCanvases();
-    for (auto root = roots.rbegin(); root != roots.rend(); ++root)
-        if (Element* found = foremostAt(**root, screenPoint)) return found;
+    for (Element* root : roots | std::views::reverse)
+        if (Element* found = foremostAt(*root, screenPoint)) return found;
     return nullptr;
 }
 
