@@ -43,6 +43,18 @@ TEST_F(HttpTest, AFailureHasAReasonAndNoBody) {
     EXPECT_FALSE(get("/large", {.bytes = 1001}).failed());
 }
 
+TEST_F(HttpTest, ACertificateThatNoAuthoritySignedIsRefused) {
+    support::WebServer secure(support::WebServer::Scheme::SelfSignedHttps);
+    secure.reply("/table", "Index,English");
+    server.redirect("/table", secure.address() + "/table");
+    for (const std::string& target : {secure.address() + "/table", server.address() + "/table"}) {
+        const HttpResponse response = get(target);
+        EXPECT_THAT(response.error, HasSubstr("certificate")) << target;
+        EXPECT_EQ(response.body, "") << target;
+    }
+    EXPECT_THAT(secure.takeRequests(), testing::IsEmpty());
+}
+
 TEST_F(HttpTest, AStalledServerIsGivenUp) {
     server.stall("/slow");
     EXPECT_THAT(get("/slow", {.time = 50ms}).error, HasSubstr("timed out"));

@@ -9,7 +9,13 @@ namespace support {
 /// A real HTTP server on a free loopback port. A target (path and query) that has no reply gets 404.
 class WebServer {
 public:
-    WebServer();
+    enum class Scheme {
+        Http,
+        /// With a certificate for 127.0.0.1 that it has signed itself, which no client should trust.
+        SelfSignedHttps,
+    };
+
+    explicit WebServer(Scheme scheme = Scheme::Http);
     ~WebServer();
 
     /// Such as "http://127.0.0.1:40000".

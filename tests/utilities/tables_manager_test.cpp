@@ -42,6 +42,20 @@ TEST_F(TablesManagerTest, ABuiltInTableIsCachedAndUpdatedInPlace) {
     EXPECT_EQ(versions.dump(), R"({"ads_game":7})");
 }
 
+// Else the next start would read the old file as the new version, and never fetch the table again.
+TEST_F(TablesManagerTest, AVersionIsRecordedOnlyWithTheFileThatHoldsIt) {
+    setCell("old", "ads_game");
+    std::filesystem::remove(adsCache);
+    std::filesystem::create_directories(adsCache / "in the way");
+    UpdateTable("ads_game", {.version = 8, .header = {"Index", "column"}, .rows = {{"row", "new"}}});
+    EXPECT_EQ(log.take(adsCache.string()), 1);
+    EXPECT_EQ(VersionTables::GetVersion("ads_game"), 7);
+    EXPECT_EQ(GetString("ads_game", "row", "column"), "new");
+    std::filesystem::create_directories(data.path() / "blocked.csv/in the way");
+    EXPECT_FALSE(SaveManager::SaveCSV("a,b", {.name = "blocked"}));
+    EXPECT_EQ(log.take((data.path() / "blocked.csv").string()), 1);
+}
+
 TEST_F(TablesManagerTest, ADamagedCacheGivesWayToTheBuiltInTable) {
     for (const auto* json : {"null", "[]", R"({"version":1,"header":["Index"],"rows":[[]]})"}) {
         SaveManager::SaveJson(Json::parse(json),

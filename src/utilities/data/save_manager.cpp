@@ -19,8 +19,8 @@ platform::Path filePath(const Place& place, std::string_view extension = ".json"
 }
 
 /// A file that cannot be used only changes where a value comes from, so it is no error.
-void attemptQuietly(const std::function<void()>& work) {
-    attempt(work, {}, platform::LogLevel::Info);
+bool attemptQuietly(const std::function<void()>& work) {
+    return attempt(work, {}, platform::LogLevel::Info);
 }
 
 std::string plainText(std::string_view stored, const Place& place) {
@@ -44,8 +44,8 @@ const std::string& password() {
     return platform::configuration().cipher.passPhrase;
 }
 
-void SaveJson(const Json& parameters, const Place& place) {
-    attemptQuietly([&] {
+bool SaveJson(const Json& parameters, const Place& place) {
+    return attemptQuietly([&] {
         const std::string text = parameters.dump(jsonIndent);
         platform::writeFileOrThrow(filePath(place), place.encrypt ? AES::Encrypt(text, password()) : text);
     });
@@ -102,8 +102,8 @@ void RemoveFolder(std::string_view folder, const platform::Path& root) {
     std::filesystem::remove_all(path);
 }
 
-void SaveCSV(std::string_view parameters, const Place& place) {
-    attemptQuietly([&] { platform::writeFileOrThrow(filePath(place, ".csv"), parameters); });
+bool SaveCSV(std::string_view parameters, const Place& place) {
+    return attemptQuietly([&] { platform::writeFileOrThrow(filePath(place, ".csv"), parameters); });
 }
 
 bool CheckExistsJson(const Place& place) {

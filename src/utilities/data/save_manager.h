@@ -30,8 +30,9 @@ engine::Routine loadTextAsync(Place place, LoadingTaskPtr loadingTask, TextCallb
 engine::Routine loadAssetAsync(std::string name, std::string folder, LoadingTaskPtr loadingTask,
                                TextCallback result);
 
-/// Replaces the file, and creates its folder when needed.
-void SaveJson(const Json& parameters, const Place& place);
+/// Replaces the file, and creates its folder when needed. A failure is logged, leaves the old file whole and
+/// gives false.
+bool SaveJson(const Json& parameters, const Place& place);
 
 /// Tells whether the file held a `T`. If not, `parameters` is untouched.
 template <class T>
@@ -78,8 +79,8 @@ engine::Task<std::optional<std::string>> LoadFileAsync(platform::Path filePath,
 void RemoveSave(const Place& place);
 void RemoveFolder(std::string_view folder, const platform::Path& root = {});
 
-/// Writes `parameters` as it is, to a file that ends in ".csv".
-void SaveCSV(std::string_view parameters, const Place& place);
+/// Writes `parameters` as it is, to a file that ends in ".csv". A failure is logged and gives false.
+bool SaveCSV(std::string_view parameters, const Place& place);
 bool CheckExistsJson(const Place& place);
 
 } // namespace Utilities::SaveManager

@@ -100,9 +100,10 @@ engine::Task<CSVTable> parseInBackground(std::string text, LoadingTaskPtr progre
     });
 }
 
-void SaveTable(const CSVTable& table, const std::string& tableName) {
-    SaveManager::SaveJson(table, placeOf(tableName));
+bool SaveTable(const CSVTable& table, const std::string& tableName) {
+    if (!SaveManager::SaveJson(table, placeOf(tableName))) return false;
     VersionTables::SetVersion(tableName, table.version);
+    return true;
 }
 
 void removeCachedTable(std::string_view tableName) {

@@ -20,8 +20,9 @@ engine::Routine LoadAsyncCsvTable(std::shared_ptr<CSVTable> table, std::string t
 /// Parses `text` on another thread. The result is empty, and the reason logged, if it does not parse.
 engine::Task<CSVTable> parseInBackground(std::string text, LoadingTaskPtr progress = {});
 
-/// Writes the table to the cache and records its version.
-void SaveTable(const CSVTable& table, const std::string& tableName);
+/// Writes the table to the cache and records its version. If the file cannot be written, the version stays as
+/// it was, so that the cache never claims a table that it does not hold; that gives false.
+bool SaveTable(const CSVTable& table, const std::string& tableName);
 void removeCachedTable(std::string_view tableName);
 
 /// Which version of each table the cache holds. Every change is written at once.
