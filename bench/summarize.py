@@ -17,10 +17,14 @@ def percentile(values, share):
 
 
 def print_speed(games):
-    turns = [seconds for game in games for seconds in game["turnSeconds"]]
+    turns = defaultdict(list)
+    for game in games:
+        for move, seconds in zip(game["moves"], game["turnSeconds"]):
+            turns[game["levels"][move["seat"]]].append(seconds)
     cpu = [game["cpuSeconds"] for game in games]
     frames = [1000 * game["longestSearchFrame"] for game in games]
-    print(f"  turn: median {percentile(turns, 0.5):.3f} s, 95% {percentile(turns, 0.95):.3f} s")
+    for level, seconds in sorted(turns.items()):
+        print(f"  turn at level {level}: median {percentile(seconds, 0.5):.3f} s, 95% {percentile(seconds, 0.95):.3f} s")
     print(f"  longest search frame of a game: median {percentile(frames, 0.5):.1f} ms, most {max(frames):.1f} ms")
     print(f"  CPU for a game: mean {mean(cpu):.2f} s, most {max(cpu):.2f} s")
 

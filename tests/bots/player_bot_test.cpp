@@ -91,6 +91,16 @@ TEST(PlayerBot, AFailedTrialIsLoggedAndTheTurnStartsOver) {
     EXPECT_EQ(table.log.take("Stumbled"), 1);
 }
 
+TEST(PlayerBot, ACellTakenFromThePoolCountsTheCardsAfresh) {
+    BotTable table(forestToComplete());
+    FreeCell& cell = *FreeCell::find({1, 0, 0});
+    cell.countnocard = 7;
+    cell.Remuve();
+    FreeCell& reused = FreeCell::take({0, 5, 0});
+    ASSERT_EQ(&reused, &cell);
+    EXPECT_EQ(reused.countnocard, FreeCell::notCounted);
+}
+
 TEST(PlayerBot, ConfirmsACardThatAPersonLaidBeforeItTookTheSeatOver) {
     BotTable table(forestToComplete());
     table.drop({1, 0});

@@ -35,7 +35,12 @@ INSTANTIATE_TEST_SUITE_P(
         sim::GameSetup{.seed = 1, .levels = {3, 2, 1}, .mode = 0, .additions = {0, 2}, .options = {0}},
         sim::GameSetup{.seed = 2, .levels = {0, 3, 3, 2}, .mode = 1, .additions = {1, 3}, .options = {1}},
         sim::GameSetup{
-            .seed = 3, .levels = {3, 2, 1, 0, 2, 3}, .mode = 2, .additions = {2, 3, 4}, .options = {0, 1}}));
+            .seed = 3, .levels = {3, 2, 1, 0, 2, 3}, .mode = 2, .additions = {2, 3, 4}, .options = {0, 1}},
+        sim::GameSetup{.seed = 7,
+                       .levels = {2, 3, 0, 1, 3},
+                       .mode = 0,
+                       .additions = {0, 1, 2, 3, 4},
+                       .options = {0, 1}}));
 
 TEST_F(WholeGame, TheFrameRateChangesNoMove) {
     const sim::GameRecord slow = sim::play({.seed = 4, .levels = {3, 0}, .mode = 1, .fps = 9});
