@@ -58,8 +58,8 @@ void paintWashes(Canvas& canvas, Dice& dice) {
 /// Fine specks, as the fibres of a hand-made paper show through the paint.
 void paintSpecks(Canvas& canvas, Dice& dice) {
     for (const Rgba color : {rgb(0x6F7F34, 0.16F), rgb(0xFFF4C2, 0.2F), rgb(0xA5813E, 0.13F)}) {
-        for (int count = 0; count < 160; ++count) {
-            const float size = dice.between(0.0025F, 0.0055F);
+        for (int count = 0; count < 100; ++count) {
+            const float size = dice.between(0.003F, 0.0065F);
             canvas.oval(dice.point(0.5F - size), Vec2(size * 1.5F, size));
         }
         canvas.fill(color);
