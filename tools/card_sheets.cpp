@@ -2,9 +2,12 @@
 
 #include "cards/card_sets.h"
 #include "cards/card_sprite.h"
+#include "cards/contact_layout.h"
 #include "cards/paint/canvas.h"
+#include "engine/art.h"
 #include "platform/files.h"
 #include "platform/media/png.h"
+#include "state/setting_player.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -22,6 +25,7 @@ struct Options {
     int rows = 6;
     std::uint32_t seed = 1;
     bool showsContacts = false;
+    bool showsFigures = false;
 };
 
 struct Placement {
@@ -79,6 +83,43 @@ void paintContacts(Canvas& canvas, Placement placement, Vec2 centre) {
     }
 }
 
+/// A picture in a seat's colour, as the board tints its figures.
+class Tinted final : public engine::Picture {
+public:
+    Tinted(Sprite picture, Color tint)
+        : Picture(picture->bounds()), picture_(std::move(picture)), tint_(tint) {}
+
+    platform::Bitmap paint(int width, int height) const override {
+        platform::Bitmap bitmap = picture_->paint(width, height);
+        const auto times = [](std::uint32_t pixel, int shift, float factor) {
+            return static_cast<std::uint32_t>(static_cast<float>((pixel >> shift) & 0xFFU) * factor) << shift;
+        };
+        for (std::uint32_t& pixel : bitmap.pixels)
+            pixel = (pixel & 0xFF000000U) | times(pixel, 16, tint_.r) | times(pixel, 8, tint_.g) |
+                    times(pixel, 0, tint_.b);
+        return bitmap;
+    }
+
+private:
+    Sprite picture_;
+    Color tint_;
+};
+
+/// Sets a figure on every spot, in the seat colours by turns, to judge them on every ground.
+void paintFigures(Canvas& canvas, Placement placement, Vec2 centre, int& seat) {
+    const engine::Pose pose = quarterTurned(placement.turns);
+    for (const PieceTemplate& piece : placement.card->pieces) {
+        if (!piece.spot) continue;
+        const char* name = piece.kind == AreaKind::Field ? "figures/field_hunter"
+                           : piece.kind == AreaKind::Hut ? "figures/hut"
+                                                         : "figures/hunter";
+        const Color color = SettingPlayerState::color.at(seat++ % colorCount);
+        const Vec2 position = centre + pose.turn(*piece.spot);
+        canvas.draw(Tinted(engine::art(name, figureWidth), color), position);
+        canvas.draw(*engine::art(std::string(name) + "_rim", figureWidth), position);
+    }
+}
+
 /// `gap` is in card widths.
 void write(const std::string& name, const Layout& layout, float gap, const Options& options) {
     const auto pixels = static_cast<float>(options.pixels);
@@ -97,6 +138,9 @@ void write(const std::string& name, const Layout& layout, float gap, const Optio
         canvas.draw(*cardSprite(*placement.card, placement.turns), centreOf(cell));
         if (options.showsContacts) paintContacts(canvas, placement, centreOf(cell));
     }
+    int seat = 0;
+    for (const auto& [cell, placement] : layout)
+        if (options.showsFigures) paintFigures(canvas, placement, centreOf(cell), seat);
     const platform::Path file = platform::Path(options.folder) / (name + ".png");
     platform::writeFileOrThrow(file, platform::encodePng(bitmap));
     fmt::print("{}\n", file.string());
@@ -124,6 +168,7 @@ int run(int argc, char** argv) {
     app.add_option("--rows", options.rows, "Rows of the sample board")->check(CLI::Range(1, 30));
     app.add_option("--seed", options.seed, "Chooses the sample board");
     app.add_flag("--contacts", options.showsContacts, "Show the outlines and the figure spots");
+    app.add_flag("--figures", options.showsFigures, "Set a figure on every spot, in all seat colours");
     CLI11_PARSE(app, argc, argv);
     writeSets(options);
     return 0;

@@ -52,6 +52,22 @@ public:
         }
     }
 
+    /// A river side has its river, its hut area and a field on each bank; another side one piece of its kind.
+    void checkSide(int side) {
+        using enum SidePart;
+        const AreaKind kind = card_.sides.at(side);
+        std::vector<std::pair<AreaKind, SidePart>> wanted{{kind, Whole}};
+        if (kind == AreaKind::River)
+            wanted.insert(
+                wanted.end(),
+                {{AreaKind::Hut, Whole}, {AreaKind::Field, PreviousBank}, {AreaKind::Field, NextBank}});
+        std::vector<std::pair<AreaKind, SidePart>> found;
+        for (const PieceTemplate& piece : card_.pieces)
+            for (const Reach reach : piece.reaches)
+                if (reach.side == side) found.emplace_back(piece.kind, reach.part);
+        EXPECT_THAT(found, UnorderedElementsAreArray(wanted));
+    }
+
     void checkSpot(int index) {
         const PieceTemplate& piece = card_.pieces[index];
         if (!piece.spot) {
@@ -212,6 +228,7 @@ TEST(CardRules, EveryCardKeepsEveryRule) {
                     (inspection.*check)(index);
                 }
             };
+            checkEach(card->sides, "side", &Inspection::checkSide);
             checkEach(card->pieces, "piece", &Inspection::checkOutline);
             checkEach(card->pieces, "spot", &Inspection::checkSpot);
             checkEach(card->features, "feature", &Inspection::checkFeature);

@@ -1,10 +1,7 @@
 #include "cards/card_sets.h"
 #include "laid_card.h"
 
-#include <fmt/core.h>
 #include <gtest/gtest.h>
-
-#include <map>
 
 namespace Tessavon {
 namespace {
@@ -28,23 +25,13 @@ struct Facing {
     LaidCard laid;
 };
 
-/// Every side of one card of each shape, turned to `direction` on `cell`.
+/// Every side of every card, turned to `direction` on `cell`.
 std::vector<Facing> everySide(engine::World& world, Vec2 cell, int direction) {
-    std::map<std::string, const CardTemplate*> shapes;
-    for (const CardSetId set : allCardSets())
-        for (const CardTemplate* card : cardSet(set).all()) {
-            std::string shape;
-            for (const PieceTemplate& piece : card->pieces) {
-                shape += fmt::format("|{}:", static_cast<int>(piece.kind));
-                for (const Reach reach : piece.reaches)
-                    shape += reachName(reach) + ' ';
-            }
-            shapes.emplace(shape, card);
-        }
     std::vector<Facing> sides;
-    for (const auto& [shape, card] : shapes)
-        for (int side = 0; side < sideCount; ++side)
-            sides.push_back({card, side, LaidCard(world, *card, cell, side - direction)});
+    for (const CardSetId set : allCardSets())
+        for (const CardTemplate* card : cardSet(set).all())
+            for (int side = 0; side < sideCount; ++side)
+                sides.push_back({card, side, LaidCard(world, *card, cell, side - direction)});
     return sides;
 }
 

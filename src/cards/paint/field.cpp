@@ -6,7 +6,7 @@
 namespace Tessavon {
 namespace {
 
-constexpr std::array washes{rgb(0xEAD57E, 0.36F), rgb(0x97B352, 0.27F), rgb(0xD6D57C, 0.3F),
+constexpr std::array washes{rgb(0xEAD57E, 0.36F), rgb(0x97B352, 0.27F), rgb(0xDCC577, 0.3F),
                             rgb(0xA9B858, 0.26F)};
 constexpr std::uint32_t borderSeed = 20'411;
 
@@ -55,6 +55,17 @@ void paintWashes(Canvas& canvas, Dice& dice) {
     }
 }
 
+/// Fine specks, as the fibres of a hand-made paper show through the paint.
+void paintSpecks(Canvas& canvas, Dice& dice) {
+    for (const Rgba color : {rgb(0x6F7F34, 0.16F), rgb(0xFFF4C2, 0.2F), rgb(0xA5813E, 0.13F)}) {
+        for (int count = 0; count < 100; ++count) {
+            const float size = dice.between(0.003F, 0.0065F);
+            canvas.oval(dice.point(0.5F - size), Vec2(size * 1.5F, size));
+        }
+        canvas.fill(color);
+    }
+}
+
 void paintGrain(Canvas& canvas, Dice& dice) {
     for (const Rgba color : {rgb(0x7E9440, 0.3F), rgb(0xF6EFAE, 0.45F)}) {
         for (int count = 0; count < 70; ++count) {
@@ -91,6 +102,7 @@ void paintField(Canvas& canvas, const Ground& ground, int piece) {
     // All fields of a card paint the same meadow, and show their own part of it.
     Dice dice = ground.dice(-1);
     paintWashes(canvas, dice);
+    paintSpecks(canvas, dice);
     paintGrain(canvas, dice);
     paintGrowth(canvas, ground, dice);
 }

@@ -15,20 +15,20 @@ constexpr float cornerBushRadius = 0.04F;
 
 /// A tree that stands on a border: x is its place along it, y its distance from it.
 using BorderRow = std::array<Tree, 7>;
-constexpr BorderRow lyingRow{{{{-0.425F, 0.004F}, 0.04F, 1},
+constexpr BorderRow lyingRow{{{{-0.395F, 0.004F}, 0.032F, 1},
                               {{-0.315F, -0.016F}, 0.068F, 2},
                               {{-0.18F, 0.03F}, 0.084F, 3},
                               {{-0.025F, -0.034F}, 0.092F, 4},
                               {{0.135F, 0.024F}, 0.088F, 5},
                               {{0.295F, -0.012F}, 0.076F, 6},
-                              {{0.42F, 0.002F}, 0.044F, 7}}};
-constexpr BorderRow standingRow{{{{-0.42F, -0.003F}, 0.043F, 8},
+                              {{0.392F, 0.002F}, 0.033F, 7}}};
+constexpr BorderRow standingRow{{{{-0.393F, -0.003F}, 0.033F, 8},
                                  {{-0.305F, 0.014F}, 0.072F, 9},
                                  {{-0.165F, -0.034F}, 0.086F, 10},
                                  {{-0.01F, 0.036F}, 0.09F, 11},
                                  {{0.15F, -0.026F}, 0.086F, 12},
                                  {{0.3F, 0.012F}, 0.072F, 13},
-                                 {{0.422F, -0.004F}, 0.042F, 14}}};
+                                 {{0.395F, -0.004F}, 0.032F, 14}}};
 
 Vec2 cornerBushAt(Vec2 corner) {
     return corner * (1 - 2 * cornerBushRadius);

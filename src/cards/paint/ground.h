@@ -9,7 +9,7 @@
 
 namespace Tessavon {
 
-inline constexpr Rgba grass = rgb(0xC4C568);
+inline constexpr Rgba grass = rgb(0xC7C46A);
 
 /// A terrain after some quarter turns. All positions are the turned ones.
 class Ground : public Landscape {

@@ -16,6 +16,7 @@ constexpr std::array leafGreens{
     Foliage{rgb(0x27583A), rgb(0x377543), rgb(0x519349), rgb(0x7FB45A)},
     Foliage{rgb(0x235238), rgb(0x2F6B42), rgb(0x448749), rgb(0x6CA85A)},
     Foliage{rgb(0x2E5E35), rgb(0x447E3D), rgb(0x639B44), rgb(0x93BD55)},
+    Foliage{rgb(0x3E5A2A), rgb(0x5E7634), rgb(0x819443), rgb(0xB2B861)},
 };
 constexpr Foliage needles{rgb(0x1D4839), rgb(0x2A6649), rgb(0x3F8659), rgb(0x62A56B)};
 constexpr float inkWidth = 0.0065F;
