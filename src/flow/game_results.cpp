@@ -19,7 +19,8 @@ std::optional<int> Game::seatLookedAt() const {
 }
 
 void Game::showResults() {
-    if (TextSelectPlayer) TextSelectPlayer->setActive(true);
+    // The seat panels can be tapped only once the table of results has given way to the board.
+    if (TextSelectPlayer) TextSelectPlayer->setActive(!Results || !Results->active());
     resultsView_.update(SellectCard, seatLookedAt(), timeanimationMax);
 }
 

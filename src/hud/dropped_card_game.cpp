@@ -13,11 +13,12 @@ constexpr float frameOpacity = 0.7058824F;
 } // namespace
 
 void DroppedCardGame::DroppedCard() {
+    // The frame tells whose turn it is, also while the card itself is hidden from the others.
+    if (!deckUsedUp()) Outlines->color = seatColor(Base.gamerplay).withAlpha(frameOpacity);
     const bool shown = !deckUsedUp() && Base.Stages == Stage::LayCard && localPersonToMove();
     SpriteCard->setActive(shown);
     if (!shown) return;
     SpriteCard->setLocalScale({previewScale, previewScale, 1});
-    Outlines->color = seatColor(Base.gamerplay).withAlpha(frameOpacity);
     showCard(*Base.Game->drawnCard().face, spritecards, cardWidth);
 }
 

@@ -1,3 +1,4 @@
+#include "board/turn.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui/text.h"
 #include "hud/player.h"
@@ -78,6 +79,9 @@ TEST(Interface, FollowsAScoreABonusCardAndAComputersTurn) {
     table.runFrames();
     EXPECT_EQ(table.textOf("Turn"), "<color=#F00A0A> Elly</color>'s turn");
     EXPECT_FALSE(table.shown("DrawnCard/Card"));
+    EXPECT_EQ(GameTable::element("DrawnCard").object().get<engine::ui::Graphic>().color,
+              seatColor(1).withAlpha(0.7058824F))
+        << "the frame shows whose turn it is";
 }
 
 TEST(Interface, ALimitedTableIsAsLargeAsItsCells) {

@@ -37,11 +37,13 @@ TEST(Results, GiveWayToTheBoardAfterOneAdAndComeBack) {
     GameTable table(shortGame);
     playShortGame(table);
     table.pressBack();
+    EXPECT_FALSE(table.shown("PickPlayer")) << "the panels cannot be tapped yet";
     table.tap("LookForAd");
     table.runSeconds(6);
     table.tap("Continue");
     table.runFrames(2);
     EXPECT_FALSE(table.shown("Results"));
+    EXPECT_TRUE(table.shown("PickPlayer"));
 
     table.tap("Player1");
     table.runSeconds(1);

@@ -149,6 +149,22 @@ TEST_F(FullScreenAds, TheActionRunsOnceOnTheCloseOrTheRewardAndTheNextAdLoads) {
     check({add<RewardedAdsYandex>(), *yandex, 0});
 }
 
+TEST_F(FullScreenAds, AShownAdIsHeldUntilItClosesThoughTheNextOneLoads) {
+    Ads& adapter = add<RewardedAdsGoogle>();
+    pass(31);
+    const std::weak_ptr<ScriptedAd> ad = google->fill();
+    adapter.Show(0, action);
+    ad.lock()->showable = false;
+    EXPECT_FALSE(adapter.CheckLoad());
+    google->fill();
+    ASSERT_FALSE(ad.expired()) << "it may still grant its reward";
+
+    ad.lock()->listener->adRewarded(1, "look");
+    ad.lock()->listener->adClosed();
+    EXPECT_EQ(actions, 1);
+    EXPECT_TRUE(ad.expired());
+}
+
 TEST_F(FullScreenAds, AnAdThatFailsToOpenIsKeptByOneNetworkAndDroppedByTheOther) {
     Ads& keeps = add<InterstitialAdsGoogle>();
     Ads& drops = add<InterstitialAdsYandex>();

@@ -59,6 +59,9 @@ void addRow(ui::Element& board, Result& result, int index) {
 
     auto& strip = ui::plate(row, "Parts", ui::Look::flat(Color::grey(0.8F), 14)).height(60).row();
     strip.bind(result.colorPartScore[index]);
+    // A light rim keeps the strip of a seat in the darkest colours apart from the panel.
+    const Color clear = Color::hex(0, 0);
+    ui::plate(strip, "Rim", {clear, clear, theme::cream.withAlpha(0.4F), 14, 2}).floating();
     for (auto& part : result.partScores[index].score)
         ui::text(strip, "0", theme::body.bold().centred().outlined()).width(partWidth).bind(part);
     const auto totalStyle = theme::body.sized(52).bold().centred().colored(theme::gold);

@@ -29,9 +29,9 @@ void NetworkAds::Show(const AdAction& action) {
         return platform::logInfo(rewarded ? "Rewarded Ad is not ready yet" : "Interstitial is not ready yet");
     }
     // The ad may report at once, and the adapter then lets go of it.
-    const HeldAd ad = heldAd();
+    showing_ = heldAd();
     try {
-        ad->show(*this);
+        showing_->show(*this);
     } catch (const std::exception& failure) {
         adFailedToOpen(failure.what());
     }
@@ -52,6 +52,7 @@ AdLoader<FullScreenAd> NetworkAds::makeLoader(std::string_view unitRow) {
 }
 
 void NetworkAds::finishShowing() {
+    showing_.reset();
     if (format_ == AdFormat::Interstitial) runAction();
     Request();
 }

@@ -36,6 +36,8 @@ private:
     virtual bool ready() = 0;
 
     AdFormat format_;
+    /// The ad on screen, which may still grant its reward after the next one has been loaded.
+    HeldAd showing_;
 };
 
 } // namespace Tessavon
