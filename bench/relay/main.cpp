@@ -7,6 +7,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +21,9 @@ constexpr int playersPerRoom = 4;
 constexpr double goalMilliseconds = 20;
 constexpr double goalMegabytes = 100;
 constexpr double secondsToGather = 30;
+/// The master sends a digest of the moves for each player's list twice a second.
+constexpr int ticksPerDigest = 5;
+constexpr int moveDigest = 7;
 
 double now() {
     static const auto start = std::chrono::steady_clock::now();
@@ -41,8 +46,8 @@ struct Tally {
     }
 };
 
-/// Streams a move on every tick and, as its room's mover, the drawn card too. Each message carries the
-/// time at which it was sent in place of one of its numbers.
+/// Streams a move on every tick and, as its room's mover and master, the drawn card too and the digests
+/// of the move lists. Each message carries the time at which it was sent in place of one of its numbers.
 class Device final : private net::SceneListener {
 public:
     Device(const net::Address& server, int index, Tally& tally)
@@ -64,12 +69,20 @@ private:
     void onStreamTick() override {
         client_.updateObject(stream_, {client_.nickName(), 40, microseconds(), "Card57", 31, 3.0F, -2.0F, 1,
                                        2, 0, 0.25F, 1.25F});
-        if (mover_) client_.raiseEvent(6, microseconds(), net::Receivers::Others);
-        tally_.expected += std::size_t{playersPerRoom - 1} * (mover_ ? 2 : 1);
+        tally_.expected += std::size_t{playersPerRoom - 1};
+        if (!mover_) return;
+        client_.raiseEvent(6, microseconds(), net::Receivers::Others);
+        tally_.expected += std::size_t{playersPerRoom - 1};
+        if (++ticks_ % ticksPerDigest != 0) return;
+        for (int list = 0; list < playersPerRoom; ++list)
+            client_.raiseEvent(moveDigest, net::Values{40 - list, microseconds()}, net::Receivers::Others);
+        tally_.expected += std::size_t{playersPerRoom} * (playersPerRoom - 1);
     }
 
     void onObjectUpdate(net::ObjectId, const net::Values& values) override { count(values.at(2)); }
-    void onEvent(const net::Event& event) override { count(event.payload); }
+    void onEvent(const net::Event& event) override {
+        count(event.code == moveDigest ? event.payload.as<net::Values>()->at(1) : event.payload);
+    }
     void count(const net::Value& sent) {
         tally_.relayMicroseconds.push_back(microseconds() - *sent.as<int>());
     }
@@ -78,6 +91,7 @@ private:
     std::string room_;
     bool mover_;
     net::ObjectId stream_;
+    int ticks_ = 0;
     Tally& tally_;
 };
 
@@ -111,8 +125,8 @@ void run(std::deque<Device>& devices, double seconds) {
 }
 
 /// The devices come one by one, so that their ticks are spread as those of real players are.
-void gather(std::deque<Device>& devices, const net::Address& server, int count, Tally& tally) {
-    for (int index = 0; index < count; ++index) {
+void gather(std::deque<Device>& devices, const net::Address& server, int first, int count, Tally& tally) {
+    for (int index = first; index < first + count; ++index) {
         devices.emplace_back(server, index, tally);
         run(devices, 0.001);
     }
@@ -122,28 +136,134 @@ void gather(std::deque<Device>& devices, const net::Address& server, int count, 
     }
 }
 
+void writeAll(int to, const void* data, std::size_t size) {
+    for (const char* next = static_cast<const char*>(data); size > 0;) {
+        const ssize_t written = write(to, next, size);
+        if (written <= 0) throw std::runtime_error("A worker lost its parent");
+        next += written;
+        size -= static_cast<std::size_t>(written);
+    }
+}
+
+void readAll(int from, void* data, std::size_t size) {
+    for (char* next = static_cast<char*>(data); size > 0;) {
+        const ssize_t got = read(from, next, size);
+        if (got <= 0) throw std::runtime_error("A worker ended before it reported");
+        next += got;
+        size -= static_cast<std::size_t>(got);
+    }
+}
+
+/// What one worker saw of its rooms.
+struct Report {
+    std::size_t clients = 0;
+    std::size_t seated = 0;
+    std::size_t expected = 0;
+    std::size_t delivered = 0;
+};
+
+/// Many clients in one process wait for each other's turn to be polled, which a real device does not.
+/// So each worker process holds a share of the rooms, whose clients all live in it.
+class Worker {
+public:
+    Worker(const net::Address& server, int firstRoom, int rooms, double seconds) {
+        int toParent[2];
+        int toWorker[2];
+        if (pipe(toParent) != 0 || pipe(toWorker) != 0) throw std::runtime_error("No pipe for a worker");
+        id_ = fork();
+        if (id_ < 0) throw std::runtime_error("Cannot start a worker");
+        if (id_ == 0) {
+            close(toParent[0]);
+            close(toWorker[1]);
+            // The parent's objects are not this process's to end.
+            _exit(work(server, firstRoom, rooms, seconds, toParent[1], toWorker[0]));
+        }
+        close(toParent[1]);
+        close(toWorker[0]);
+        from_ = toParent[0];
+        to_ = toWorker[1];
+    }
+    ~Worker() {
+        close(from_);
+        close(to_);
+        waitpid(id_, nullptr, 0);
+    }
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+
+    void awaitGathering() const {
+        char ready = 0;
+        readAll(from_, &ready, 1);
+    }
+    void start() const { writeAll(to_, "s", 1); }
+    Report collect(Tally& tally) const {
+        Report report;
+        readAll(from_, &report, sizeof report);
+        const std::size_t first = tally.relayMicroseconds.size();
+        tally.relayMicroseconds.resize(first + report.delivered);
+        readAll(from_, tally.relayMicroseconds.data() + first, report.delivered * sizeof(int));
+        return report;
+    }
+
+private:
+    static int work(const net::Address& server, int firstRoom, int rooms, double seconds, int to,
+                    int from) try {
+        Tally tally;
+        std::deque<Device> devices;
+        gather(devices, server, firstRoom * playersPerRoom, rooms * playersPerRoom, tally);
+        writeAll(to, "g", 1);
+        char go = 0;
+        readAll(from, &go, 1);
+        tally = {};
+        run(devices, seconds);
+        const Report report{devices.size(),
+                            static_cast<std::size_t>(std::ranges::count_if(devices, &Device::seated)),
+                            tally.expected, tally.relayMicroseconds.size()};
+        writeAll(to, &report, sizeof report);
+        writeAll(to, tally.relayMicroseconds.data(), report.delivered * sizeof(int));
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+
+    pid_t id_ = 0;
+    int from_ = -1;
+    int to_ = -1;
+};
+
 /// Tells whether the goals were met.
-bool measure(int rooms, double seconds) {
+bool measure(int rooms, double seconds, int workerCount) {
     allowManySockets();
     const support::ServerProcess server;
-    Tally tally;
-    std::deque<Device> devices;
-    gather(devices, server.address, rooms * playersPerRoom, tally);
+    std::deque<Worker> workers;
+    for (int worker = 0; worker < workerCount; ++worker) {
+        const int first = rooms * worker / workerCount;
+        workers.emplace_back(server.address, first, rooms * (worker + 1) / workerCount - first, seconds);
+    }
+    std::ranges::for_each(workers, &Worker::awaitGathering);
 
-    tally = {};
     const double usedBefore = processorSeconds(server.id());
-    run(devices, seconds);
+    std::ranges::for_each(workers, &Worker::start);
+    Tally tally;
+    Report total;
+    for (const Worker& worker : workers) {
+        const Report report = worker.collect(tally);
+        total.clients += report.clients;
+        total.seated += report.seated;
+        total.expected += report.expected;
+    }
+    const double used = processorSeconds(server.id()) - usedBefore;
     if (tally.relayMicroseconds.empty()) throw std::runtime_error("Nothing was relayed");
     const double megabytes = peakMegabytes(server.id());
-    const auto seated = std::ranges::count_if(devices, &Device::seated);
-    fmt::print("{} of {} clients stayed in their {} rooms for {} s\n", seated, devices.size(), rooms,
-               seconds);
-    fmt::print("messages: {} due, {} delivered\n", tally.expected, tally.relayMicroseconds.size());
+    fmt::print("{} of {} clients, in {} processes, stayed in their {} rooms for {} s\n", total.seated,
+               total.clients, workerCount, rooms, seconds);
+    fmt::print("messages: {} due, {} delivered\n", total.expected, tally.relayMicroseconds.size());
     fmt::print("relay time: median {:.1f} ms, 99th percentile {:.1f} ms (goal {}), longest {:.1f} ms\n",
                tally.percentile(0.5), tally.percentile(0.99), goalMilliseconds, tally.percentile(1));
     fmt::print("server: {:.1f} MB at most (goal {}), {:.0f}% of one core\n", megabytes, goalMegabytes,
-               100 * (processorSeconds(server.id()) - usedBefore) / seconds);
-    return seated == std::ssize(devices) && tally.percentile(0.99) <= goalMilliseconds &&
+               100 * used / seconds);
+    return total.seated == total.clients && tally.percentile(0.99) <= goalMilliseconds &&
            megabytes <= goalMegabytes;
 }
 
@@ -152,6 +272,7 @@ bool measure(int rooms, double seconds) {
 int main(int argc, char** argv) try {
     int rooms = 250;
     double seconds = 20;
+    int workers = 4;
     CLI::App options("Measures the room server under the load of many games. Fails if a goal is missed.");
     options.add_option("--rooms", rooms, "Rooms of four clients")
         ->check(CLI::Range(1, 500))
@@ -159,8 +280,11 @@ int main(int argc, char** argv) try {
     options.add_option("--seconds", seconds, "How long to measure")
         ->check(CLI::Range(1, 600))
         ->capture_default_str();
+    options.add_option("--processes", workers, "Processes that share the clients")
+        ->check(CLI::Range(1, 16))
+        ->capture_default_str();
     CLI11_PARSE(options, argc, argv);
-    return measure(rooms, seconds) ? 0 : 1;
+    return measure(rooms, seconds, workers) ? 0 : 1;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

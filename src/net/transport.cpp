@@ -3,6 +3,7 @@
 #include "net/limits.h"
 
 #include <enet/enet.h>
+#include <enet/time.h>
 #include <fmt/core.h>
 
 #include <cerrno>
@@ -19,6 +20,9 @@ constexpr int serverSocketBytes = 4 * 1024 * 1024;
 constexpr int roundsPerPoll = 16;
 /// What a waiting packet costs beside its contents.
 constexpr std::size_t packetOverhead = 160;
+/// The library sends a lost message again after twice the time of the try before, without end, so that
+/// under steady loss a few unlucky tries in a row held up everything behind them for half a minute.
+constexpr enet_uint32 longestResendMilliseconds = 1000;
 
 enet_uint32 milliseconds(double seconds) {
     return static_cast<enet_uint32>(static_cast<std::uint64_t>(seconds * 1000));
@@ -41,6 +45,18 @@ int limitHandshakes(ENetHost* host, ENetEvent*) {
     const bool exempt = Host{host->receivedAddress.host}.isLoopback();
     host->duplicatePeers = exempt ? limits::connections : 2 * limits::connectionsPerAddress;
     return 0;
+}
+
+void boundResends(ENetPeer& peer) {
+    ENetList& sent = peer.sentReliableCommands;
+    for (ENetListIterator node = enet_list_begin(&sent); node != enet_list_end(&sent);
+         node = enet_list_next(node)) {
+        auto& command = *reinterpret_cast<ENetOutgoingCommand*>(node);
+        command.roundTripTimeout = std::min(command.roundTripTimeout, longestResendMilliseconds);
+        // The peer is looked at again only when its first message is due, as the library worked it out.
+        const enet_uint32 due = command.sentTime + command.roundTripTimeout;
+        if (ENET_TIME_LESS(due, peer.nextTimeout)) peer.nextTimeout = due;
+    }
 }
 
 } // namespace
@@ -130,6 +146,8 @@ std::unique_ptr<Transport> Transport::connect(Host host, int port, double now) {
 void Transport::poll(double now, Inlet& inlet) {
     state_->now = now;
     ENetHost* host = state_->host.get();
+    for (ConnectionId id = 0; id < state_->links.size(); ++id)
+        if (state_->links[id].open) boundResends(host->peers[id]);
     ENetEvent event;
     for (int round = 0; round < roundsPerPoll; ++round) {
         state_->setClock();

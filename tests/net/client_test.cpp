@@ -1,3 +1,5 @@
+#include "damaged_requests.h"
+#include "engine/random.h"
 #include "net/server.h"
 #include "recording_client.h"
 #include "support/log_watch.h"
@@ -7,6 +9,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <list>
 #include <thread>
 
@@ -211,6 +214,80 @@ TEST(ServerProgram, ServesOnTheNamedPortUntilItIsStopped) {
     const std::string takenPort = std::to_string(server.address.port);
     EXPECT_EQ(support::ChildProcess(support::builtProgram("tessavon-server"), {"--port", takenPort}).finish(),
               1);
+    EXPECT_EQ(server.finish(SIGTERM), 0);
+}
+
+/// A peer on the wire that says whatever it likes.
+struct RawPeer final : Inlet {
+    RawPeer(int port, double now, int number)
+        : transport(Transport::connect(*Host::parse("127.0.0.1"), port, now)),
+          hello(encode(request::Hello{protocolVersion, "2", fmt::format("Mallory {}", number)})) {}
+
+    void onConnected(ConnectionId, Host) override { transport->send(0, hello, Delivery::Reliable); }
+    void onMessage(ConnectionId, std::string_view) override { greeted = true; }
+    void onClosed(ConnectionId, std::string_view) override { closed = true; }
+
+    std::unique_ptr<Transport> transport;
+    std::string hello;
+    bool greeted = false;
+    bool closed = false;
+};
+
+TEST(ServerProgram, SurvivesMutatedMessagesOverTheWireAndKeepsItsPlayers) {
+    support::ServerProcess server;
+    const auto start = std::chrono::steady_clock::now();
+    const auto seconds = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    RecordingClient ann;
+    RecordingClient bob;
+    std::list<RawPeer> peers;
+    const auto poll = [&] {
+        const double now = seconds();
+        ann.poll(now);
+        bob.poll(now);
+        for (RawPeer& peer : peers)
+            peer.transport->poll(now, peer);
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    };
+    const auto await = [&](const std::function<bool()>& condition) {
+        for (const double end = seconds() + 30; !condition() && seconds() < end;)
+            poll();
+        return condition();
+    };
+    ann.connect(server.address, "2", "Ann");
+    bob.connect(server.address, "2", "Bob");
+    ASSERT_TRUE(await([&] { return ann.connected() && bob.connected(); }));
+    ann.createRoom("table", {.maxPlayers = 2});
+    ASSERT_TRUE(await([&] { return ann.room() != nullptr; }));
+    bob.joinRoom("table");
+    ASSERT_TRUE(await([&] { return bob.room() != nullptr; }));
+
+    const std::vector<Request> samples = sampleRequests();
+    engine::Random random(5);
+    support::Mutator mutator = requestMutator();
+    constexpr int peerCount = 6;
+    int arrivals = 0;
+    for (int round = 0; round < 4000; ++round) {
+        std::erase_if(peers, [](const RawPeer& peer) { return peer.closed; });
+        while (std::ssize(peers) < peerCount)
+            peers.emplace_back(server.address.port, seconds(), ++arrivals);
+        RawPeer& peer = *std::next(peers.begin(), random.range(0, peerCount));
+        if (peer.greeted) {
+            const std::string message = encode(random.pick(samples));
+            peer.transport->send(0, random.range(0, 3) == 0 ? mutator.mutate(message) : message,
+                                 Delivery::Reliable);
+            peer.transport->flush();
+        }
+        poll();
+    }
+    EXPECT_GT(arrivals, 2 * peerCount) << "the server should have dropped the worst of them";
+
+    bob.heard();
+    ann.raiseEvent(6, 17, Receivers::Others);
+    EXPECT_TRUE(await([&] { return !bob.lines.empty(); }));
+    EXPECT_THAT(bob.heard(), ElementsAre("event 6 from 1 as master"));
+    peers.clear();
     EXPECT_EQ(server.finish(SIGTERM), 0);
 }
 

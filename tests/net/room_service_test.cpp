@@ -1,7 +1,7 @@
+#include "damaged_requests.h"
 #include "engine/random.h"
 #include "net/room_service.h"
 #include "support/log_watch.h"
-#include "support/mutator.h"
 
 #include <gmock/gmock.h>
 
@@ -152,23 +152,10 @@ TEST_F(RoomServiceTest, DropsAPeerThatNeverGreets) {
 }
 
 TEST_F(RoomServiceTest, SurvivesMutatedMessagesAndKeepsOtherRoomsUndisturbed) {
-    const std::vector<Request> samples{Hello{protocolVersion, "2", "Mallory"},
-                                       JoinLobby{},
-                                       CreateRoom{"den", {.maxPlayers = 4}},
-                                       JoinRoom{"den"},
-                                       LeaveRoom{},
-                                       ChangeRoom{{.maxPlayers = 3, .visible = false}},
-                                       ChangeScene{"Game"},
-                                       RemovePlayer{2},
-                                       RaiseEvent{2, Values{"a", "b", 3}, Receivers::All, true},
-                                       RaiseEvent{0, 6, Receivers::Master},
-                                       CreateObject{1, "Seat"},
-                                       DestroyObject{1},
-                                       UpdateObject{1, {"nick", 4, 0.5F, true, Values{1, 2}}}};
+    const std::vector<Request> samples = sampleRequests();
     constexpr int peers = 8;
     engine::Random random(9);
-    support::Mutator mutator(
-        {"\x91", "\x9F", "\x81", "\xC0", "\xC7", "\xCA", "\xCF", "\xDB", "\xDD", "\xFF"});
+    support::Mutator mutator = requestMutator();
     told.clear();
     for (int round = 0; round < 40'000; ++round) {
         service.advance(round * 0.001);

@@ -126,6 +126,7 @@ void Party::runUntil(const std::string& what, const std::function<bool()>& condi
         std::string states;
         for (const Device& device : devices_)
             states += "\n" + nlohmann::json(device.status).dump() + nlohmann::json(device.warnings).dump();
+        states += "\nserver: " + nlohmann::json(log_.lines()).dump();
         throw std::runtime_error("Waited in vain for " + what + states);
     }
 }
