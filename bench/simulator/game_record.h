@@ -23,6 +23,8 @@ struct GameRecord {
     std::vector<SeatResult> seats;
     int misfits = 0; ///< Draws that fitted nowhere.
     int bonusCardsLeft = 0;
+    int resumed = 0;                 ///< Pauses that went on in the same scene.
+    int continued = 0;               ///< Pauses after which the game was left and continued from its files.
     std::vector<std::string> faults; ///< Repairs of the board, and exceptions.
 
     std::vector<double> turnSeconds; ///< For each move, the game time that its search took.

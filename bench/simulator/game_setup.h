@@ -13,6 +13,8 @@ struct GameSetup {
     std::vector<int> additions;    ///< The indices of those that are on.
     std::vector<int> options;
     double fps = 60;
+    /// The chance, for each turn and for the final scoring, that the game is paused at a random frame.
+    double interrupt = 0;
 
     /// Draws seats, levels, mode, additions and options from the seed.
     void mix();

@@ -38,6 +38,11 @@ void describeSetup(CLI::App& command, sim::GameSetup& setup) {
     addIndices(command, "--options", setup.options, sim::optionCount, "0 limited table, 1 dead cells marked");
     command.add_option("--fps", setup.fps, "Frames in a second of game time")
         ->check(CLI::Range(1.0, 10000.0));
+    command
+        .add_option("--interrupt", setup.interrupt,
+                    "Chance for each turn, and for the final scoring, of a pause at a random frame; half "
+                    "the pauses resume, half leave the game and continue it from the saved files")
+        ->check(CLI::Range(0.0, 1.0));
 }
 
 void describe(CLI::App& command, Request& request) {

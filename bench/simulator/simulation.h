@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/application.h"
+#include "engine/random.h"
 #include "platform/log.h"
 #include "simulator/game_watcher.h"
 
@@ -29,12 +30,22 @@ public:
 
 private:
     void checkProgress();
+    /// Decides at the start of each turn, and of the final scoring, whether to pause in it.
+    void maybeInterrupt();
+    /// Pauses as the program does when it goes to the background or its window closes.
+    void interrupt();
+    /// Starts the program afresh on the same files, and continues the saved game from the menu.
+    void continueFromFiles();
 
     double cpuAtStart_;
     GameRecord record_;
     platform::LogRedirect exceptions_;
     Tessavon::Application application_;
     GameWatcher watcher_{record_};
+    engine::Random interruptions_; ///< Apart from the game's own, so that a set-up plays as before.
+    std::optional<int> framesToPause_;
+    std::optional<std::size_t> turnDecided_; ///< The number of moves when the last decision was taken.
+    bool finalScoringDecided_ = false;
     std::size_t movesAtLastProgress_ = 0;
     double lastProgress_ = 0; ///< In game time.
 };

@@ -12,6 +12,10 @@
 
 namespace Tessavon {
 
+namespace records {
+struct Cards;
+} // namespace records
+
 /// The turn controller of the "Game" scene: a machine on `Base.Stages` that takes one step in each frame.
 /// It builds the deck when it comes alive, and deals or restores the game in its first frame.
 class Game final : public TurnController {
@@ -102,6 +106,16 @@ public:
     /// Undoes a move that is not committed, and finishes one that is, scoring included.
     void AnimPause();
 
+    // Saving. Only a board with no step in progress can be saved.
+
+    /// Writes the table as it stands.
+    void SaveGame();
+    /// Lays out the saved table on the start card, if the saved game fits this deck and these seats.
+    /// Otherwise it is logged, the table is left as it is, and this gives false.
+    bool LoadGame();
+    /// Gives the areas of a restored table their features, which its first turn waits for.
+    void LoadAnimal();
+
     /// Shows the pieces of placed cards that were left hidden, and reports each with `caller`.
     void CheckActiv(std::string_view caller);
     /// After `CheckActiv`, makes the free cells agree with the placed cards, and reports each repair.
@@ -124,6 +138,7 @@ private:
     // game_setup.cpp
     void setUpTutorial();
     void buildDeck();
+    void loseRandomCards();
     void AddCardsGeneral(const Templates& templates) { totalCard += addToDeck(templates); }
     void AddCardsBonuses(const Templates& templates) { totalBonusCard += addToDeck(templates); }
     int addToDeck(const Templates& templates);
@@ -133,9 +148,16 @@ private:
 
     // game_start.cpp
     void dealNewGame();
-    void continueSavedGame();
+    bool continueSavedGame();
     void colourLastCardMarkers();
     void arrangePanels();
+
+    // saved_game.cpp
+    /// Takes the saved cards from the deck, and throws if it lacks one.
+    List<const DeckCard*> takeSavedCards(const records::Cards& saved, bool report);
+    void restore(const records::Cards& saved);
+    Card& RestoreCard(const DeckCard& laid);
+    void drawSavedCard(int index);
 
     // game_stages.cpp
     void runStage();
@@ -207,6 +229,7 @@ private:
     void withdrawCard();
     void showInterstitialIfDue() const;
 
+    bool savedDeckLost_ = false;           ///< The deck of the saved game could not be built again.
     std::deque<DeckCard> allCards_;        ///< What `card` points to.
     bool comp = false;                     ///< The computer is to move and has not been started.
     bool additionalGamer = false;          ///< The card being laid has granted an extra hunter.

@@ -30,9 +30,10 @@ void Game::beginPause() {
         AnimPause();
         CheckActiv("Pause true");
         Base.io = 0;
-        // A restored board that still lacks its features would be saved without them.
-        if (counts() && !LoadAnim) {
-            // PENDING(save): Save::SaveGame();
+        // A restored board that still lacks its features would be saved without them, and a game that
+        // the pause has finished is over.
+        if (counts() && !LoadAnim && Base.Stages != Stage::Results) {
+            SaveGame();
             Save::SaveTimeGame();
         }
     }

@@ -3,6 +3,7 @@
 #include "engine/world.h"
 #include "flow/card_box.h"
 #include "flow/game.h"
+#include "platform/log.h"
 #include "state/save.h"
 #include "state/setting_player.h"
 #include "state/settings.h"
@@ -46,6 +47,13 @@ void chooseRandomCards() {
     for (int& index : Base.randomAddCardsBonuses)
         index = engine::world().random.range(0, static_cast<int>(pool.bonus.size()));
     Save::SaveRandomAddCards();
+}
+
+bool randomCardsExist() {
+    const CardSet& pool = cardBox().set(CardSetId::Addition4);
+    const auto within = [](int count) { return [count](int index) { return index >= 0 && index < count; }; };
+    return std::ranges::all_of(Base.randomAddCardsGeneral, within(static_cast<int>(pool.general.size()))) &&
+           std::ranges::all_of(Base.randomAddCardsBonuses, within(static_cast<int>(pool.bonus.size())));
 }
 
 std::vector<CardSetId> wholeSetsInPlay() {
@@ -130,15 +138,23 @@ void Game::ResetSettingAnim() {
 
 void Game::buildDeck() {
     if (Base.gameAddition[Addition::RandomCards]) {
-        if (Base.LoadGame)
-            Save::LoadRandomAddCards(); // PENDING(save): a missing file, or indexes that the set lacks
-        else
+        if (!Base.LoadGame)
             chooseRandomCards();
+        else if (!Save::LoadRandomAddCards() || !randomCardsExist())
+            loseRandomCards();
     }
     for (const Templates& set : templatesInPlay(&CardSet::general, Base.randomAddCardsGeneral))
         AddCardsGeneral(set);
     for (const Templates& set : templatesInPlay(&CardSet::bonus, Base.randomAddCardsBonuses))
         AddCardsBonuses(set);
+}
+
+// The saved game needs the random cards of its own deck; without them it cannot be continued.
+void Game::loseRandomCards() {
+    platform::logError("The random extra cards of the saved game cannot be read");
+    Base.randomAddCardsGeneral = {};
+    Base.randomAddCardsBonuses = {};
+    savedDeckLost_ = true;
 }
 
 int Game::addToDeck(const Templates& templates) {

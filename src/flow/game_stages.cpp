@@ -67,8 +67,7 @@ void Game::runStage() {
 void Game::startTurn() {
     if (Base.io < stepsBeforeTurn || heldByPause()) return CheckActiv("Stages 7 Load");
     if (Base.online) paceTurn();
-    // PENDING(save): if (LoadAnim) LoadAnimal();
-    LoadAnim = false;
+    if (std::exchange(LoadAnim, false)) LoadAnimal();
     showInterstitialIfDue();
 
     Base.Stages = deckUsedUp() ? Stage::FinalScoring : Stage::LayCard;

@@ -33,10 +33,14 @@ void Game::onFirstFrame() {
         SettingPlayer.SaveRoom();
     }
     Statistics.LoadStatistics();
-    if (Base.LoadGame)
-        continueSavedGame();
-    else
+    if (!Base.LoadGame) {
         dealNewGame();
+    } else if (!continueSavedGame()) {
+        // A saved game that cannot be continued stays on disk, and the player goes back to the menu.
+        Base.Stages = Stage::TutorialHold;
+        engine::world().scenes.load("Menu");
+        return;
+    }
     if (Base.PauseGame) PauseGame(true);
 
     Base.totalplay = SettingPlayer.quantityPlayer - 1;
@@ -70,12 +74,13 @@ void Game::dealNewGame() {
     reportStart(players);
 }
 
-void Game::continueSavedGame() {
-    // PENDING(save): Save::LoadGame(), and the way back to the menu when it fails
+bool Game::continueSavedGame() {
+    Base.LoadGame = false;
     SettingPlayer.LoadPlayer();
+    if (savedDeckLost_ || !LoadGame()) return false;
     Save::LoadTimeGame();
     LoadAnim = true;
-    Base.LoadGame = false;
+    return true;
 }
 
 void Game::colourLastCardMarkers() {

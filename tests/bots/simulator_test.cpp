@@ -57,8 +57,24 @@ TEST(Simulator, PrintsALineForEachGameWhichItsSeedAloneDecides) {
         EXPECT_TRUE(game.at("moves").at(0).contains(member)) << member;
 }
 
+// The referee replays the moves on a grid of its own, so a pause that lost or changed anything fails it.
+TEST(Simulator, PausesAndContinuesGamesWithoutChangingTheirScores) {
+    Simulator games({"--mixed", "--games", "3", "--seed", "41", "--interrupt", "0.4", "--check"});
+    int resumed = 0;
+    int continued = 0;
+    for (int game = 0; game < 3; ++game) {
+        const json line = games.readJson();
+        resumed += line.at("resumed").get<int>();
+        continued += line.at("continued").get<int>();
+    }
+    EXPECT_EQ(games.finish(), 0);
+    EXPECT_GT(resumed, 0);
+    EXPECT_GT(continued, 0);
+}
+
 TEST(Simulator, RefusesAnImpossibleGame) {
-    for (const char* option : {"--levels=3", "--levels=1,4", "--levels=0,0,0,0,0,0,0", "--mode=3", "--fps=0"})
+    for (const char* option :
+         {"--levels=3", "--levels=1,4", "--levels=0,0,0,0,0,0,0", "--mode=3", "--fps=0", "--interrupt=1.5"})
         EXPECT_GT(Simulator({option}).finish(), 0) << option;
 }
 

@@ -60,7 +60,7 @@ TEST(Results, SettleACountedGameOnce) {
     GameTable table({.additions = {Addition::FirstSet, Addition::ThirdSet}});
     startServices();
     table.pressBack();
-    // PENDING(save): ASSERT_TRUE(Save::hasSavedGame());
+    ASSERT_TRUE(Save::hasSavedGame());
     Base.totalCard = 0;
     table.tap("Resume");
     table.runSeconds(6);
