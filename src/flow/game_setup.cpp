@@ -3,6 +3,7 @@
 #include "engine/world.h"
 #include "flow/card_box.h"
 #include "flow/game.h"
+#include "localization/localization_manager.h"
 #include "platform/log.h"
 #include "state/save.h"
 #include "state/setting_player.h"
@@ -31,7 +32,8 @@ ModeFlags modeOfRoom(const std::string& name) {
 void seatTutorialPlayers() {
     const SettingPlayerState defaults;
     SettingPlayer.quantityPlayer = minPlayers;
-    SettingPlayer.namePlayer = {"You", "Bot"};
+    SettingPlayer.namePlayer = {LocalizationManager::Localize("Tutorial.Seat.You"),
+                                LocalizationManager::Localize("Tutorial.Seat.Opponent")};
     SettingPlayer.iconPlayer = defaults.iconPlayer;
     SettingPlayer.colorPlayer = defaults.colorPlayer;
     SettingPlayer.comp = defaults.comp;

@@ -21,6 +21,9 @@ using records::Cards;
 using records::ElementCollider;
 using records::PathsCollider;
 
+/// Stands for the drawn card once the deck is used up. The cards given up during the game are not saved, and
+/// would otherwise be dealt again.
+constexpr int noCardDrawn = -1;
 constexpr std::string_view cloneSuffix = "(Clone)";
 constexpr float radiansPerQuarterTurn = std::numbers::pi_v<float> / 2;
 constexpr float cameraDepth = -10;
@@ -233,7 +236,7 @@ void Game::SaveGame() {
         saved.posLastBonusCardY[seat] = LastBonusCardGamer[seat]->position().y;
     }
     saved.AdditionalCard = Base.AdditionalCard;
-    saved.selcard = Base.SelectCard;
+    saved.selcard = deckUsedUp() ? noCardDrawn : Base.SelectCard;
     const engine::Camera& camera = *Base.MainCamera;
     saved.posCameraX = camera.object().position().x;
     saved.posCameraY = camera.object().position().y;
@@ -352,6 +355,10 @@ Card& Game::RestoreCard(const DeckCard& laid) {
 
 // The cards given up during the game are not saved, so the drawn card may have moved in the deck.
 void Game::drawSavedCard(int index) {
+    if (index == noCardDrawn) {
+        std::ranges::fill(card, nullptr);
+        Base.totalCard = Base.totalBonusCard = 0;
+    }
     if (deckUsedUp()) return;
     if (index >= 0 && index < card.count() && card[index]) return draw(index);
     ErrorText(fmt::format("No drawn card {}", index));

@@ -54,12 +54,14 @@ Table tableNow() {
 /// A game of three that has been played for some moves and then paused with the back key, which saves it.
 class PausedGame : public GameTable {
 public:
-    PausedGame() : GameTable({.players = 3}) {
+    /// With `deckUsedUp`, the cards left are taken away before the pause.
+    explicit PausedGame(bool deckUsedUp = false) : GameTable({.players = 3}) {
         // As if the program had run before, so that its next start keeps the saved game.
         Analytics::LoadVersion();
         engine::Random choices(5);
         for (int move = 0; move < 9; ++move)
             playAnyMove(choices);
+        if (deckUsedUp) Base.totalCard = Base.totalBonusCard = 0;
         pressBack();
     }
 };
@@ -83,6 +85,22 @@ TEST(SavedGame, ContinuesAfterARestartWithTheSameTable) {
     for (int seat = 0; seat < 3; ++seat)
         EXPECT_EQ(Base.Score[seat], before.points[seat][0] + before.points[seat][1] + before.points[seat][2] +
                                         before.points[seat][3]);
+}
+
+TEST(SavedGame, WithTheDeckUsedUpContinuesToTheSameFinalScoring) {
+    PerSeat<int> resumed;
+    {
+        PausedGame table(true);
+        table.tap("Resume");
+        table.runUntil(GameTable::over);
+        resumed = Base.Score;
+    }
+    PausedGame table(true);
+    ASSERT_TRUE(Save::hasSavedGame());
+    continueFromMenu(table);
+    table.runUntil(GameTable::over);
+    EXPECT_EQ(Base.Score, resumed);
+    EXPECT_GT(Base.Score[0] + Base.Score[1] + Base.Score[2], 0);
 }
 
 // A saved game that cannot be laid out again stays on disk for a later version, and the player is back at
