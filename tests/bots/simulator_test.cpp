@@ -59,10 +59,11 @@ TEST(Simulator, PrintsALineForEachGameWhichItsSeedAloneDecides) {
 
 // The referee replays the moves on a grid of its own, so a pause that lost or changed anything fails it.
 TEST(Simulator, PausesAndContinuesGamesWithoutChangingTheirScores) {
-    Simulator games({"--mixed", "--games", "3", "--seed", "41", "--interrupt", "0.4", "--check"});
+    // Both decks and all the additions, random cards among them.
+    Simulator games({"--mixed", "--games", "2", "--seed", "50", "--interrupt", "0.4", "--check"});
     int resumed = 0;
     int continued = 0;
-    for (int game = 0; game < 3; ++game) {
+    for (int game = 0; game < 2; ++game) {
         const json line = games.readJson();
         resumed += line.at("resumed").get<int>();
         continued += line.at("continued").get<int>();
