@@ -3,7 +3,6 @@
 #include "engine/world.h"
 #include "flow/card_box.h"
 #include "flow/game.h"
-#include "localization/localization_manager.h"
 #include "platform/log.h"
 #include "state/save.h"
 #include "state/setting_player.h"
@@ -32,8 +31,7 @@ ModeFlags modeOfRoom(const std::string& name) {
 void seatTutorialPlayers() {
     const SettingPlayerState defaults;
     SettingPlayer.quantityPlayer = minPlayers;
-    SettingPlayer.namePlayer = {LocalizationManager::Localize("Tutorial.Seat.You"),
-                                LocalizationManager::Localize("Tutorial.Seat.Opponent")};
+    SettingPlayer.namePlayer = {"You", "Bot"};
     SettingPlayer.iconPlayer = defaults.iconPlayer;
     SettingPlayer.colorPlayer = defaults.colorPlayer;
     SettingPlayer.comp = defaults.comp;
