@@ -37,6 +37,8 @@ public:
     const std::string& activeName() const { return activeName_; }
     /// Whether a load was asked for and has not happened yet.
     bool loading() const { return pending_ != nullptr; }
+    /// The load under way, if any.
+    const std::shared_ptr<SceneLoad>& pendingLoad() const { return pending_; }
 
     /// Loads the scene for the next frame, in place of any load under way. Throws `std::out_of_range`
     /// for a name that is not defined.

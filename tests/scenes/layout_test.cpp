@@ -129,6 +129,16 @@ void lobby(GameDriver& game) {
     taps({"Connect", "Visible"})(game);
 }
 
+/// Holds the game back, so that the loading screen stays.
+void loading(GameDriver& game) {
+    engine::Scenes& scenes = engine::world().scenes;
+    scenes.load("LoadScene");
+    game.runUntil([&] { return GameDriver::scene() == "LoadScene" && scenes.loading(); });
+    scenes.pendingLoad()->allowActivation = false;
+    game.runSeconds(1);
+    EXPECT_EQ(GameDriver::textOf("Progress"), "100%");
+}
+
 void waitingRoom(GameDriver& game) {
     auto& server = support::LocalServer::openLobby(game);
     taps({"Players/More", "Players/More", "Players/More", "Create"})(game);
@@ -156,7 +166,7 @@ const std::vector<Screen> screens = {
     {"Connecting", connecting},
     {"Lobby", lobby},
     {"WaitingRoom", waitingRoom},
-    {"Loading", [](GameDriver& game) { game.open("LoadScene"); }},
+    {"Loading", loading},
     {"Table", table},
     {"Paused", paused},
     {"Results", results},
