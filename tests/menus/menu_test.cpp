@@ -97,27 +97,33 @@ TEST(BackKey, LeadsWhereTheSceneAndTheWayThereSay) {
         const char* previous;
         bool online;
         const char* next;
+        std::vector<const char*> taps = {};
     };
     GameDriver game;
     game.openMenu();
-    for (const Case& each : std::initializer_list<Case>{{"Menu", "Setting", false, "Menu"},
-                                                        {"Setting", "", false, "Menu"},
-                                                        {"Setting", "NewGame", false, "NewGame"},
-                                                        {"Setting", "Game", false, "LoadScene"},
-                                                        {"Setting", "Game", true, "Lobby"},
-                                                        {"Help", "Menu", false, "Menu"},
-                                                        {"Help", "Game", false, "LoadScene"},
-                                                        {"Help", "Game", true, "Lobby"},
-                                                        {"NewGame", "", false, "Menu"},
-                                                        {"NewGame", "Setting", false, "Setting"},
-                                                        {"Statistics", "Menu", false, "Menu"},
-                                                        {"Lobby", "Setting", false, "Menu"}}) {
+    for (const Case& each :
+         std::initializer_list<Case>{{"Menu", "Setting", false, "Menu"},
+                                     {"Setting", "", false, "Menu"},
+                                     {"Setting", "NewGame", false, "NewGame"},
+                                     {"Setting", "Game", false, "LoadScene"},
+                                     {"Setting", "Game", true, "Lobby"},
+                                     {"Help", "Menu", false, "Menu"},
+                                     {"Help", "Game", false, "LoadScene"},
+                                     {"Help", "Game", true, "Lobby"},
+                                     {"NewGame", "", false, "Menu"},
+                                     {"NewGame", "Setting", false, "Setting"},
+                                     {"NewGame", "Setting", false, "NewGame", {"Next", "Seat2"}},
+                                     {"Statistics", "Menu", false, "Menu"},
+                                     {"Lobby", "Setting", false, "Menu"}}) {
         game.open(each.scene);
         Switch::PreviousScene() = each.previous;
         Base.online = each.online;
         Base.LoadGame = false;
+        for (const char* control : each.taps)
+            game.tap(control);
         game.pressBack();
         EXPECT_EQ(game.scene(), each.next) << each.scene << " from " << each.previous;
+        EXPECT_FALSE(game.shown("Editor")) << "the back key closes the player editor first";
         EXPECT_EQ(Base.LoadGame, game.scene() == "LoadScene");
     }
 }
