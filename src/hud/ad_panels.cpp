@@ -39,7 +39,10 @@ void OpenNativePlayer::onFrame() {
     if (object().get<NativeAdsGoogle>().NativeShow()) aim(0, -stripHeight, shownScale);
     UpdatePosition(*NativePlayerObj, {0, posNative}, slideSpeed);
     UpdatePosition(*Players, {0, posPlayer}, slideSpeed);
-    NativeAd->takesPointer = Pause[0]->active() || Pause[1]->active();
+    const bool tappable = Pause[0]->active() || Pause[1]->active();
+    NativeAd->takesPointer = tappable;
+    // During play the board has the taps, so the ad offers no button that would not answer.
+    if (Object* button = NativeAd->object().findChild("Button")) button->setActive(tappable);
 }
 
 void OpenNativePlayer::aim(float stripY, float playersY, float adScale) {

@@ -97,6 +97,10 @@ TEST(Interface, MakesRoomForANativeAdUnlessTheTableIsFull) {
         table.open("Game");
         table.runSeconds(2);
         EXPECT_EQ(GameTable::element("Seats").position.y, players == 6 ? 0 : -140.4F);
+        if (players == 6) continue;
+        EXPECT_FALSE(table.shown("NativePlayer/CallToAction")) << "during play the taps go to the board";
+        table.tap("Corner/Pause");
+        EXPECT_TRUE(table.shown("NativePlayer/CallToAction"));
     }
 }
 
