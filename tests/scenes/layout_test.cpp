@@ -1,6 +1,7 @@
 #include "flow/game.h"
 #include "localization/languages.h"
 #include "menus/help/rule_pages.h"
+#include "scenes/scenes.h"
 #include "services/game_service/google_play_init.h"
 #include "services/multiplayer.h"
 #include "state/base.h"
@@ -129,14 +130,16 @@ void lobby(GameDriver& game) {
     taps({"Connect", "Visible"})(game);
 }
 
-/// Holds the game back, so that the loading screen stays.
-void loading(GameDriver& game) {
-    engine::Scenes& scenes = engine::world().scenes;
-    scenes.load("LoadScene");
-    game.runUntil([&] { return GameDriver::scene() == "LoadScene" && scenes.loading(); });
-    scenes.pendingLoad()->allowActivation = false;
-    game.runSeconds(1);
-    EXPECT_EQ(GameDriver::textOf("Progress"), "100%");
+/// Holds back the scene that a loading screen opens, so that the screen stays.
+auto loading(const char* screen) {
+    return [screen](GameDriver& game) {
+        engine::Scenes& scenes = engine::world().scenes;
+        scenes.load(screen);
+        game.runUntil([&] { return GameDriver::scene() == screen && scenes.loading(); });
+        scenes.pendingLoad()->allowActivation = false;
+        game.runSeconds(1);
+        EXPECT_EQ(GameDriver::textOf("Progress"), "100%");
+    };
 }
 
 void waitingRoom(GameDriver& game) {
@@ -166,7 +169,8 @@ const std::vector<Screen> screens = {
     {"Connecting", connecting},
     {"Lobby", lobby},
     {"WaitingRoom", waitingRoom},
-    {"Loading", loading},
+    {"Boot", loading(firstScene)},
+    {"Loading", loading("LoadScene")},
     {"Table", table},
     {"Paused", paused},
     {"Results", results},
