@@ -50,6 +50,7 @@ TEST(Journey, FromAnEmptyDataFolderThroughAGameAgainstTheComputerToTheStatistics
     engine::Random choices(3);
     for (int move = 0; move < 4; ++move)
         game.playAnyMove(choices);
+    const int laid = Base.Game->SellectCard.count();
     game.tap("Corner/Pause");
     game.tap("PausePanel/Settings");
 
@@ -60,6 +61,7 @@ TEST(Journey, FromAnEmptyDataFolderThroughAGameAgainstTheComputerToTheStatistics
     EXPECT_FALSE(Settings.Vibration);
     EXPECT_FALSE(Base.PauseGame);
     game.awaitTurn();
+    EXPECT_EQ(Base.Game->SellectCard.count(), laid) << "the game goes on where it stood";
     game.playToResults(choices);
 
     leaveTheResults(game);
