@@ -37,7 +37,9 @@ void Game::setGamer(Vec3 point) {
         shortest = distance;
         nearest = marker;
     }
-    if (nearest) playTapSound();
+    // A tap beside every marker leaves the choice as it is.
+    if (!nearest) return;
+    playTapSound();
     for (const Ref<RemuveGamers>& marker : remuveGamers)
         marker->click = marker == nearest && !marker->click;
 }

@@ -131,6 +131,8 @@ TEST_F(Shaman, ASecondTapOrAPauseLeavesTheFigure) {
     table.tapBoard(hunter->position());
     EXPECT_FALSE(game().remuveGamers[0]->click);
     table.tapBoard(hunter->position());
+    table.tapBoard(Vec2(hunter->position()) + Vec2(0.6F, 0));
+    EXPECT_TRUE(game().remuveGamers[0]->click);
     table.confirm();
     EXPECT_EQ(Base.FreeGamer[0], 5);
 
