@@ -8,10 +8,6 @@ function(tessavon_library name)
     if(arg_EXCEPT)
         list(FILTER sources EXCLUDE REGEX ${arg_EXCEPT})
     endif()
-    if(NOT sources) # SCAFFOLD
-        file(CONFIGURE OUTPUT empty.cpp CONTENT "") # SCAFFOLD
-        set(sources ${CMAKE_CURRENT_BINARY_DIR}/empty.cpp) # SCAFFOLD
-    endif() # SCAFFOLD
     add_library(tessavon_${name} STATIC ${sources})
     add_library(tessavon::${name} ALIAS tessavon_${name})
     target_include_directories(tessavon_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
