@@ -9,7 +9,7 @@ namespace {
 /// Visits those listed now; callbacks may append more.
 template <class Visit>
 void forEach(const std::vector<Component*>& components, Visit visit) {
-    for (std::size_t i = 0, count = components.size(); i < count; ++i)
+    for (std::size_t i = 0, count = components.size(); i < count; ++i) // NOLINT(modernize-loop-convert)
         guarded([&] { visit(*components[i]); });
 }
 

@@ -25,7 +25,7 @@ void Footprint::addCircle(Vec2 centre, float radius) {
     closePatch(parts_.size() - 1);
 }
 
-void Footprint::addPart(std::array<Vec2, 3> corners, int cornerCount, float radius) {
+void Footprint::addPart(const std::array<Vec2, 3>& corners, int cornerCount, float radius) {
     const auto [a, b, c] = corners;
     const float reach = radius + touchDistance / 2;
     parts_.push_back({Rect{a, a}.joined({b, b}).joined({c, c}).grown(reach), corners, cornerCount, reach});

@@ -37,7 +37,7 @@ private:
         bool touches(const Convex& other) const;
     };
 
-    void addPart(std::array<Vec2, 3> corners, int cornerCount, float radius);
+    void addPart(const std::array<Vec2, 3>& corners, int cornerCount, float radius);
     void closePatch(std::size_t firstPart);
 
     std::vector<Patch> patches_;
