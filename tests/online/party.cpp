@@ -125,7 +125,9 @@ void Party::runUntil(const std::string& what, const std::function<bool()>& condi
         if (now_ < end) continue;
         std::string states;
         for (const Device& device : devices_)
-            states += "\n" + nlohmann::json(device.status).dump() + nlohmann::json(device.warnings).dump();
+            states.append("\n")
+                .append(nlohmann::json(device.status).dump())
+                .append(nlohmann::json(device.warnings).dump());
         states += "\nserver: " + nlohmann::json(log_.lines()).dump();
         throw std::runtime_error("Waited in vain for " + what + states);
     }

@@ -90,6 +90,7 @@ struct Synchronisation : testing::Test {
         ann.updates.clear();
         game.runSeconds(4);
         std::vector<int> indexes;
+        indexes.reserve(ann.updates.size());
         for (const Values& update : ann.updates)
             indexes.push_back(MoveUpdate::read(update)->nomberCard);
         indexes.erase(indexes.begin(), std::ranges::find(indexes, first));

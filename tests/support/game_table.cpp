@@ -68,8 +68,10 @@ List<Ref<FreeCell>> fittingCells() {
 
 const FreeCell& snugCell(engine::Random& random) {
     const List<Ref<FreeCell>> cells = fittingCells();
+    constexpr int draws = 6;
     std::vector<Ref<FreeCell>> sample;
-    for (int draw = 0; draw < 6; ++draw)
+    sample.reserve(draws);
+    for (int draw = 0; draw < draws; ++draw)
         sample.push_back(random.pick(cells));
     return *std::ranges::min(sample, {}, [](const Ref<FreeCell>& cell) {
         return std::ranges::count(cell->trigs, AreaKind::None);

@@ -75,6 +75,7 @@ Points survivingDeer(const Area& field) {
     Points range{std::numeric_limits<int>::max(), 0};
     for (const Hunt& hunt : hunts) {
         std::vector<Feature> alive;
+        alive.reserve(hunt.second.size());
         for (const int index : hunt.second)
             alive.push_back(deer[index]);
         range = {std::min(range.least, heads(field, alive)), std::max(range.most, heads(field, alive))};
