@@ -123,13 +123,13 @@ void Party::run(double seconds) {
 void Party::runUntil(const std::string& what, const std::function<bool()>& condition, double seconds) {
     for (const double end = now_ + seconds; !condition(); step()) {
         if (now_ < end) continue;
-        std::string states;
+        std::string message = "Waited in vain for " + what;
         for (const Device& device : devices_)
-            states.append("\n")
+            message.append("\n")
                 .append(nlohmann::json(device.status).dump())
                 .append(nlohmann::json(device.warnings).dump());
-        states += "\nserver: " + nlohmann::json(log_.lines()).dump();
-        throw std::runtime_error("Waited in vain for " + what + states);
+        message.append("\nserver: ").append(nlohmann::json(log_.lines()).dump());
+        throw std::runtime_error(message);
     }
 }
 
