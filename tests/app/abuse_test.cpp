@@ -50,6 +50,12 @@ std::string pointerName(const testing::TestParamInfo<bool>& touch) {
 
 INSTANTIATE_TEST_SUITE_P(Pointers, Abuse, testing::Bool(), pointerName);
 
+/// Starts the game anew in `folder`, which the driver's own empty folder gives way to.
+void startIn(GameDriver& driver, const platform::Path& folder) {
+    platform::setDataFolder(folder);
+    driver.restart();
+}
+
 /// What a new start in the data folder that is set ran into.
 struct NewStart {
     std::vector<std::string> damaged;    ///< Lines that refused a stored file.
@@ -59,15 +65,14 @@ struct NewStart {
 
 /// Starts the game anew in the data folder that is set and plays a little.
 NewStart startAgain(std::uint64_t seed) {
+    const platform::Path folder = platform::dataFolder();
     NewStart start;
     const platform::LogRedirect watch([&](platform::LogLevel level, std::string_view text) {
         if (level == platform::LogLevel::Exception) start.exceptions.emplace_back(text);
         if (text.find("damaged") != std::string_view::npos) start.damaged.emplace_back(text);
     });
-    const platform::Path folder = platform::dataFolder();
     GameDriver driver({.seed = seed});
-    platform::setDataFolder(folder);
-    driver.restart();
+    startIn(driver, folder);
     driver.runSeconds(3);
     start.reachedControls = !support::reachableControls().empty();
     Monkey monkey(driver, seed);
@@ -104,8 +109,7 @@ TEST(HardStop, AKillAtAnyMomentLosesNoFile) {
         const auto seed = static_cast<std::uint64_t>(round) + 1;
         const pid_t player = inChild([&] {
             GameDriver driver({.seed = seed});
-            platform::setDataFolder(data.path());
-            driver.restart();
+            startIn(driver, data.path());
             Monkey monkey(driver, seed);
             for (;;)
                 monkey.act();
@@ -148,8 +152,7 @@ protected:
     static int playAtRandom(std::uint64_t seed, int events) {
         const platform::Path folder = platform::dataFolder();
         GameDriver driver({.seed = seed});
-        platform::setDataFolder(folder);
-        driver.restart();
+        startIn(driver, folder);
         Monkey monkey(driver, seed);
         for (int event = 0; event < events; ++event)
             monkey.act();
