@@ -26,8 +26,12 @@ find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
 endif()
+# mold 1.10 can abort on the many merged strings of a sanitized build ("ConcurrentMap is
+# full"), so that build links with gold, which binutils always brings.
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND NOT TESSAVON_SANITIZE)
     add_link_options(-fuse-ld=mold)
+elseif(TESSAVON_SANITIZE)
+    add_link_options(-fuse-ld=gold)
 endif()
 add_link_options(LINKER:--as-needed)
