@@ -33,12 +33,16 @@ void Device::quit() {
 }
 
 void Device::tap(const std::string& path, const std::string& text) {
-    process_->writeLine(nlohmann::json(device::Order{.habit = habit, .tap = path, .type = text}).dump());
+    process_->writeLine(
+        nlohmann::json(device::Order{.habit = habit, .tap = path, .type = text, .unlike = unlike}).dump());
     endFrame();
 }
 
 void Device::beginFrame() {
-    process_->writeLine(nlohmann::json(device::Order{habit, device::frameSeconds * clockRate}).dump());
+    process_->writeLine(
+        nlohmann::json(
+            device::Order{.habit = habit, .seconds = device::frameSeconds * clockRate, .unlike = unlike})
+            .dump());
 }
 
 void Device::endFrame() {

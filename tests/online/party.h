@@ -19,6 +19,7 @@ public:
 
     FaultyLink link;
     device::Habit habit = device::Habit::Plays;
+    device::Move unlike; ///< A move that the person is not to repeat.
     double clockRate = 1;
     bool frozen = false; ///< The process hangs, and is not even heard from.
     device::Status status;

@@ -221,13 +221,22 @@ TEST_F(OnlineRace, AFinishedMoveYieldsToTheComputersMove) {
 }
 
 TEST_F(OnlineRace, AMoveThatReachedAThirdDeviceYieldsToo) {
-    party[2].habit = Habit::Idles;
+    party[1].habit = party[2].habit = Habit::Idles;
     party.runToTurnOf(party[1], 6);
-    party.run(20);
-    party[0].link.toDevice.losesMoves = true;
+    // The computer's move stays on the master, and its digest away from the player, until the player's own
+    // move, made unlike the computer's, has reached the third device.
+    party[0].link.toServer.losesMoves = true;
+    const int moves = party[0].status.moves;
+    party.runUntil("the computer's move", [&] { return party[0].status.moves > moves; });
+    party[1].link.toDevice.lossShare = 1;
     party[1].link.toServer = {};
+    party[1].unlike = party[0].status.lastMove;
+    party[1].habit = Habit::Plays;
+    party.runUntil("the player's move", [&] { return party[2].status.moves > moves; });
+    party[1].link.toDevice = {};
     party.runUntil("the dispute", [&] { return party[2].warningsWith("differ from the master's") > 0; });
-    party[0].link.toDevice = {};
+    party[0].link.toServer = {};
+    party[1].unlike = {};
     party[2].habit = Habit::Plays;
     party.finish({0, 1, 2});
 }

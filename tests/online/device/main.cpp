@@ -33,16 +33,16 @@ class Person {
 public:
     explicit Person(std::uint64_t seed) : random_(seed) {}
 
-    void act(Habit habit) {
+    void act(Habit habit, const Move& unlike) {
         if (habit == Habit::Idles || !Base.Game || !localPersonToMove() || !Base.message[drawnCardItem])
             return;
         Game& game = *Base.Game;
-        if (Base.Stages == Stage::LayCard) return game.Newcard ? game.SelectCard() : placeCard(game);
+        if (Base.Stages == Stage::LayCard) return game.Newcard ? game.SelectCard() : placeCard(game, unlike);
         if (habit == Habit::Hesitates) return;
         if (Base.Stages == Stage::TakeBack && !game.remuveGamers.empty())
             game.setGamer(random_.pick(game.remuveGamers)->position());
         if (Base.Stages == Stage::SetFigure)
-            if (const Ref<Gamer> offer = random_.pick(game.Newcard->selectgamer))
+            if (const Ref<Gamer> offer = chooseFigure(*game.Newcard, unlike))
                 game.Newcard->setGamer(offer->position());
         game.SelectGamer();
     }
@@ -50,15 +50,36 @@ public:
 private:
     static constexpr int drawnCardItem = 6;
 
-    void placeCard(Game& game) {
+    static bool liesAs(const Card& card, const Move& move) {
+        return move.known && card.position().x == move.x && card.position().y == move.y &&
+               card.r == move.rotation;
+    }
+
+    void placeCard(Game& game, const Move& unlike) {
         List<Ref<FreeCell>> cells = FreeCell::all();
         std::erase_if(cells, [](const Ref<FreeCell>& cell) { return !cell->CheckComformity(); });
         if (cells.empty()) return;
+        const auto elsewhere = [&](const Ref<FreeCell>& cell) {
+            return cell->position().x != unlike.x || cell->position().y != unlike.y;
+        };
+        if (unlike.known && std::ranges::any_of(cells, elsewhere))
+            std::erase_if(cells, std::not_fn(elsewhere));
         FreeCell& cell = *random_.pick(cells);
         cell.NewFreeCell();
         game.NewCard(cell.position().x, cell.position().y, cell.rot, cell);
         for (int turns = random_.range(0, rotationCount); turns > 0; --turns)
             game.Newcard->Rot();
+        for (int turns = 1; turns < rotationCount && liesAs(*game.Newcard, unlike); ++turns)
+            game.Newcard->Rot();
+    }
+
+    /// A figure set on the same area as in `unlike`, or none as there, would repeat that move.
+    Ref<Gamer> chooseFigure(const Card& card, const Move& unlike) {
+        if (!liesAs(card, unlike)) return random_.pick(card.selectgamer);
+        if (unlike.figure != SetCard::noFigure) return {};
+        const auto offered = std::ranges::find_if(
+            card.selectgamer, [](const Ref<Gamer>& offer) { return static_cast<bool>(offer); });
+        return offered == card.selectgamer.end() ? Ref<Gamer>() : *offered;
     }
 
     engine::Random random_;
@@ -80,6 +101,10 @@ void describeGame(const Game& game, Status& status) {
     status.seat = Base.playerNomber;
     status.mover = Base.gamerplay;
     status.moves = game.setCards.count();
+    if (!game.setCards.empty()) {
+        const SetCard& last = game.setCards.back();
+        status.lastMove = {true, last.positionX, last.positionY, last.rotationZ, last.gamerNomber};
+    }
     status.mayMove = Base.Stages == Stage::LayCard && localPersonToMove();
     status.cardOnTable = Base.Stages == Stage::SetFigure || Base.Stages == Stage::TakeBack;
     status.finished = Base.Stages == Stage::Results;
@@ -108,7 +133,7 @@ public:
     Status carryOut(const Order& order) {
         if (!order.tap.empty()) driver_.tap(order.tap);
         if (!order.type.empty()) driver_.type(order.type);
-        person_.act(order.habit);
+        person_.act(order.habit, order.unlike);
         driver_.application().runFrame(order.seconds);
 
         const net::Client& client = onlineClient();

@@ -17,12 +17,22 @@ enum class Habit {
     Hesitates, ///< Lays the card, but never ends the move.
 };
 
+/// Where a card was laid, and on which of its areas a figure was set (-1 none).
+struct Move {
+    bool known = false;
+    float x = 0;
+    float y = 0;
+    int rotation = 0;
+    int figure = -1;
+};
+
 /// Every order runs at least one frame.
 struct Order {
     Habit habit = Habit::Plays;
     double seconds = frameSeconds;
     std::string tap;  ///< An element to tap first,
     std::string type; ///< and a text to type into it.
+    Move unlike;      ///< If known, the person makes some other move where the card allows it.
 };
 
 struct Status {
@@ -33,6 +43,7 @@ struct Status {
     int seat = -1;
     int mover = -1;
     int moves = 0; ///< The length of the move list.
+    Move lastMove;
     bool mayMove = false;
     bool cardOnTable = false;
     bool finished = false;
@@ -45,8 +56,10 @@ struct Status {
     std::vector<std::string> errors;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Order, habit, seconds, tap, type)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Status, scene, room, connected, master, seat, mover, moves, mayMove,
-                                   cardOnTable, finished, discards, takeBacks, outcome, warnings, errors)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Move, known, x, y, rotation, figure)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Order, habit, seconds, tap, type, unlike)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Status, scene, room, connected, master, seat, mover, moves, lastMove,
+                                   mayMove, cardOnTable, finished, discards, takeBacks, outcome, warnings,
+                                   errors)
 
 } // namespace support::device
