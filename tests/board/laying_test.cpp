@@ -127,5 +127,19 @@ TEST(Figures, AreOfferedOnlyInEmptyAreasAndFromTheSupply) {
     EXPECT_THAT(offers(), ElementsAre(false, false, true));
 }
 
+// As when an online table is set up anew while its last figures are still being sent away.
+TEST(Figures, OneFromThePoolForgetsWhereItWasGoing) {
+    GameTable table({.start = meadow, .general = {grove, meadow}});
+    Gamer& spare = Gamer::offer(FigureKind::Hunter, 1, {5, 5, 0});
+    spare.Remuve();
+    spare.DestroyGamer(FigureAnimation::Withdraw);
+
+    table.play({{0, 1}, 0});
+    table.runSeconds(2);
+    ASSERT_EQ(GameTable::area(1, 0).gamer.count(), 1);
+    EXPECT_EQ(GameTable::area(1, 0).gamer[0].get(), &spare);
+    EXPECT_THAT(engine::world().objects.findByTag(hunterTag), testing::SizeIs(1));
+}
+
 } // namespace
 } // namespace Tessavon

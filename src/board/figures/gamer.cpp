@@ -52,6 +52,9 @@ void Gamer::build(Object& object, const char* tag, int layer) {
 Gamer& Gamer::offer(FigureKind kind, int seat, Vec3 position) {
     Object& object = engine::world().pool.take(kind == FigureKind::Hut ? PoolId::Hut : PoolId::Hunter);
     auto& figure = object.setPosition(position).get<Gamer>();
+    // A table that is set up anew in the middle of a frame may still send its figures away after they are
+    // back in the pool, and such a figure must not leave the new table on that account.
+    figure.clear();
     figure.gamerplay = seat;
     figure.showOffered(kind);
     return figure;
@@ -136,7 +139,7 @@ void Gamer::AlphaSize() {
     setOpacity(engine::moveTowards(renderer_->color.a, sizeA, sizeAtime * engine::frameTime()));
 }
 
-void Gamer::Remuve() {
+void Gamer::clear() {
     gamerplay = 0;
     gamer = FigureKind::Offered;
     closeAnimal = false;
@@ -144,6 +147,10 @@ void Gamer::Remuve() {
     fadeTo(1, fadeSpeed);
     setOpacity(1);
     setShown(true);
+}
+
+void Gamer::Remuve() {
+    clear();
     engine::world().pool.giveBack(object().setLocalScale(Vec3(0)));
 }
 

@@ -68,6 +68,8 @@ private:
     static constexpr float fadeSpeed = 1.5F;
 
     static void build(Object& object, const char* tag, int layer);
+    /// As it comes from the pool.
+    void clear();
 
     void onEnable() override;
     void onDisable() override { updates_.reset(); }
