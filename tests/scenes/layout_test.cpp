@@ -104,6 +104,13 @@ void table(GameDriver& game) {
     game.runSeconds(3);
 }
 
+/// The hint of a Shaman card, which stands over the board.
+void takeBack(GameDriver& game) {
+    table(game);
+    Base.Stages = Stage::TakeBack;
+    game.runSeconds(1.5);
+}
+
 void paused(GameDriver& game) {
     table(game);
     game.tap("Pause");
@@ -172,6 +179,7 @@ const std::vector<Screen> screens = {
     {"Boot", loading(firstScene)},
     {"Loading", loading("LoadScene")},
     {"Table", table},
+    {"TakeBack", takeBack},
     {"Paused", paused},
     {"Results", results},
     {"Statistics", statistics},

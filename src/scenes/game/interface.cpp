@@ -30,12 +30,14 @@ void addBanner(ui::Element& middle) {
 void addHints(ui::Element& middle, Game& game) {
     const auto style = theme::paragraph.sized(40).bold().centred().outlined();
     auto& shaman = label(middle, "Hud.TakeBack", style).span(anchor::bottomLeft, anchor::bottomRight);
-    shaman.inset(0, -300, 0, 170).with<AnimShamanStages>().get<ui::Text>().color.a = 0;
+    auto& hint = shaman.inset(0, -300, 0, 170).with<AnimShamanStages>().get<ui::Text>();
+    hint.color.a = 0;
+    hint.balanced = true;
 
     auto& pick = ui::plate(middle, "PickPlayer", theme::banner).at(anchor::top).row().pad(36, 12).hidden();
-    auto& hint = pick.object().add<AnimSelectPlayer>();
-    pick.bind(hint.image).bind(game.TextSelectPlayer);
-    label(pick, "Hud.PickPlayer", theme::body.bold().centred()).bind(hint.text);
+    auto& fading = pick.object().add<AnimSelectPlayer>();
+    pick.bind(fading.image).bind(game.TextSelectPlayer);
+    label(pick, "Hud.PickPlayer", theme::body.bold().centred()).bind(fading.text);
 }
 
 void addDrawnCard(ui::Element& deck) {
