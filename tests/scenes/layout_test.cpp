@@ -111,6 +111,13 @@ void takeBack(GameDriver& game) {
     game.runSeconds(1.5);
 }
 
+/// Hints stay on into the next game, where they would start the tutorial.
+void hints(GameDriver& game) {
+    Base.help = false;
+    table(game);
+    taps({"Hint"})(game);
+}
+
 void paused(GameDriver& game) {
     table(game);
     game.tap("Pause");
@@ -180,6 +187,7 @@ const std::vector<Screen> screens = {
     {"Loading", loading("LoadScene")},
     {"Table", table},
     {"TakeBack", takeBack},
+    {"Hints", hints},
     {"Paused", paused},
     {"Results", results},
     {"Statistics", statistics},
