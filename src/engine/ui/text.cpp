@@ -42,14 +42,14 @@ platform::TextBlock Text::blockWithin(Vec2 box) const {
     return block;
 }
 
-float Text::balancedWidth(const platform::TextBlock& block) const {
-    if (block == balancedFor_) return balancedWidth_;
-    balancedFor_ = block;
-    platform::TextBlock trial = block;
+float Text::balancedWidth(platform::TextBlock trial) const {
+    // The height of the box plays no part, so that measuring and drawing share one search.
     trial.smallestSize = 0;
     trial.box.y = 0;
+    if (trial == balancedFor_) return balancedWidth_;
+    balancedFor_ = trial;
     const float height = platform::TextLayout(trial).size().y;
-    float narrow = 0, wide = block.box.x;
+    float narrow = 0, wide = trial.box.x;
     while (wide - narrow > 2) {
         trial.box.x = std::round((narrow + wide) / 2);
         const platform::TextLayout layout(trial);

@@ -37,7 +37,7 @@ public:
 
 private:
     platform::TextBlock blockWithin(Vec2 box) const;
-    float balancedWidth(const platform::TextBlock& block) const;
+    float balancedWidth(platform::TextBlock trial) const;
 
     Lettering unbounded_;
     Lettering wrapped_;
