@@ -38,6 +38,9 @@ void addTable() {
 Object& addLastCardFrame(const std::string& picture) {
     Object& frame = create("LastCard").setPosition(Game::outOfSight);
     frame.add<engine::SpriteRenderer>(engine::art(picture), DrawingOrder::lastCardFrame);
+    // The frame takes the seat's colour; its light rim keeps a black or navy frame in sight on a forest.
+    frame.addChild("Rim").add<engine::SpriteRenderer>(engine::art(picture + "_rim"),
+                                                      DrawingOrder::lastCardFrame);
     return frame;
 }
 

@@ -104,6 +104,20 @@ void table(GameDriver& game) {
     game.runSeconds(3);
 }
 
+/// The hint of a Shaman card, which stands over the board.
+void takeBack(GameDriver& game) {
+    table(game);
+    Base.Stages = Stage::TakeBack;
+    game.runSeconds(1.5);
+}
+
+/// Hints stay on into the next game, where they would start the tutorial.
+void hints(GameDriver& game) {
+    Base.help = false;
+    table(game);
+    taps({"Hint"})(game);
+}
+
 void paused(GameDriver& game) {
     table(game);
     game.tap("Pause");
@@ -172,6 +186,8 @@ const std::vector<Screen> screens = {
     {"Boot", loading(firstScene)},
     {"Loading", loading("LoadScene")},
     {"Table", table},
+    {"TakeBack", takeBack},
+    {"Hints", hints},
     {"Paused", paused},
     {"Results", results},
     {"Statistics", statistics},

@@ -38,7 +38,24 @@ platform::TextBlock Text::blockWithin(Vec2 box) const {
                               // Whole units, so that the jitter of a moving element shapes nothing anew.
                               .box = {std::round(box.x), std::round(box.y)}};
     if (markup) applyMarkup(block);
+    if (balanced && block.wrap && block.box.x > 0) block.box.x = balancedWidth(block);
     return block;
+}
+
+float Text::balancedWidth(platform::TextBlock trial) const {
+    // The height of the box plays no part, so that measuring and drawing share one search.
+    trial.smallestSize = 0;
+    trial.box.y = 0;
+    if (trial == balancedFor_) return balancedWidth_;
+    balancedFor_ = trial;
+    const float height = platform::TextLayout(trial).size().y;
+    float narrow = 0, wide = trial.box.x;
+    while (wide - narrow > 2) {
+        trial.box.x = std::round((narrow + wide) / 2);
+        const platform::TextLayout layout(trial);
+        (layout.fits() && layout.size().y <= height + slack ? wide : narrow) = trial.box.x;
+    }
+    return balancedWidth_ = wide;
 }
 
 float Text::naturalWidth() {

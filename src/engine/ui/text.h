@@ -20,6 +20,9 @@ public:
     bool wrap;
     float outline;
     bool bestFit = true;
+    /// Whether a wrapped text takes the narrowest width that needs no more lines, so that its last line
+    /// is not a lone word.
+    bool balanced = false;
     /// Whether `<color=#RRGGBB>` is a tag. A player's text goes into markup through `escapeMarkup`.
     bool markup = false;
     /// When not empty, the language that the text is in, whatever that of the screen.
@@ -34,10 +37,14 @@ public:
 
 private:
     platform::TextBlock blockWithin(Vec2 box) const;
+    float balancedWidth(platform::TextBlock trial) const;
 
     Lettering unbounded_;
     Lettering wrapped_;
     Lettering shown_;
+    // Finding the balanced width shapes the text several times, so it is done once for each block.
+    mutable platform::TextBlock balancedFor_;
+    mutable float balancedWidth_ = 0;
 };
 
 } // namespace engine::ui

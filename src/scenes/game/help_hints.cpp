@@ -39,7 +39,7 @@ void addPointers(ui::Element& root, const InterfaceParts& parts, HelpGame& hints
     add(HelpGame::ConfirmFigure,
         atButton("AtEndTurn", parts.confirmFigure, "Tutorial.Caption.EndTurn", anchor::right));
     add(HelpGame::CancelFigure,
-        atButton("AtCancel", parts.cancelFigure, "Tutorial.Caption.Undo", anchor::left));
+        atButton("AtCancel", parts.cancelFigure, "Tutorial.Caption.Undo", anchor::topRight));
 }
 
 void addButton(InterfaceParts& parts, HelpGame& hints) {

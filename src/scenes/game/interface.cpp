@@ -18,6 +18,9 @@ namespace {
 constexpr float edge = 24;
 /// What the seat panels and the drawn card take of the reference screen at its sides.
 constexpr float sideRoom = 500;
+/// The middles of the cancel and the confirm buttons, which line up with the seat panels.
+constexpr float actionsLeft = 88;
+constexpr float actionsApart = 180;
 
 void addBanner(ui::Element& middle) {
     auto& turn = middle.object().add<Turn>();
@@ -30,12 +33,14 @@ void addBanner(ui::Element& middle) {
 void addHints(ui::Element& middle, Game& game) {
     const auto style = theme::paragraph.sized(40).bold().centred().outlined();
     auto& shaman = label(middle, "Hud.TakeBack", style).span(anchor::bottomLeft, anchor::bottomRight);
-    shaman.inset(0, -300, 0, 170).with<AnimShamanStages>().get<ui::Text>().color.a = 0;
+    auto& hint = shaman.inset(0, -160, 0, edge).with<AnimShamanStages>().get<ui::Text>();
+    hint.color.a = 0;
+    hint.balanced = true;
 
     auto& pick = ui::plate(middle, "PickPlayer", theme::banner).at(anchor::top).row().pad(36, 12).hidden();
-    auto& hint = pick.object().add<AnimSelectPlayer>();
-    pick.bind(hint.image).bind(game.TextSelectPlayer);
-    label(pick, "Hud.PickPlayer", theme::body.bold().centred()).bind(hint.text);
+    auto& fading = pick.object().add<AnimSelectPlayer>();
+    pick.bind(fading.image).bind(game.TextSelectPlayer);
+    label(pick, "Hud.PickPlayer", theme::body.bold().centred()).bind(fading.text);
 }
 
 void addDrawnCard(ui::Element& deck) {
@@ -65,11 +70,13 @@ void addDeck(ui::Element& canvas, InterfaceParts& parts) {
 }
 
 void addActionButtons(ui::Element& canvas, InterfaceParts& parts) {
-    auto& bar = canvas.child("Actions").with<FitWidth>();
+    auto& bar = canvas.child("Actions");
     auto& slider = bar.object().add<ButAnimGame>();
     const auto add = [&](ButAnimGame::Action action, const char* name, bool confirms, void (*handler)()) {
-        // Confirming keeps its place from step to step, so that the pointer need not move.
-        auto& place = bar.child("Place").at(anchor::bottom, {confirms ? 0 : -180, theme::margin}).size(1);
+        // Below the seat panels they hide no cell of the board's middle. Confirming keeps its place from
+        // step to step, so that the pointer need not move.
+        const Vec2 at{confirms ? actionsLeft + actionsApart : actionsLeft, edge};
+        auto& place = bar.child("Place").at(anchor::bottomLeft, at).size(1);
         place.object().setLocalScale({1.25F, 1.25F, 1});
         ui::Look look = confirms ? theme::confirmButton : theme::dangerButton;
         // They lie on the board, which is as green and as busy as they are.

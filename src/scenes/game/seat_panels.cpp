@@ -15,12 +15,16 @@ constexpr float panelGap = 28;
 constexpr Vec2 corner{20, -28};
 
 void addSupply(ui::Element& row, const std::string& figure, Ref<ui::Graphic>& symbol, Ref<ui::Text>& count) {
-    ui::image(ui::image(row, engine::art(figure)).size(38).bind(symbol), engine::art(figure + "_rim"));
+    constexpr float side = 38;
+    auto& picture = ui::image(row, engine::art(figure)).size(side).bind(symbol);
+    // A black or navy symbol would melt into the dark panel without a wide light rim; the halo's
+    // picture reaches 15% beyond the figure's on each side.
+    ui::image(picture, engine::art(figure + "_halo")).inset(-side * 15 / 100);
     ui::text(row, {}, theme::body.sized(30).bold()).width(26).bind(count);
 }
 
 void addStanding(ui::Element& column, Player& player) {
-    auto& row = column.child("Standing").height(46).row(1);
+    auto& row = column.child("Standing").height(46).row(4);
     ui::text(row, "0", theme::body.sized(40).bold().colored(theme::gold)).grow().bind(player.ScorePlayer);
     addSupply(row, "figures/hunter", player.IconGammer, player.Gamer);
     addSupply(row, "figures/hut", player.IconHut, player.Hut);
