@@ -21,17 +21,12 @@ if(TESSAVON_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Both only make the build quicker, and are used when they happen to be installed.
+# It only makes the build quicker, and is used when it happens to be installed.
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
 endif()
-# mold 1.10 can abort on the many merged strings of a sanitized build ("ConcurrentMap is
-# full"), so that build links with gold, which binutils always brings.
-find_program(MOLD mold)
-if(MOLD AND NOT TESSAVON_SANITIZE)
-    add_link_options(-fuse-ld=mold)
-elseif(TESSAVON_SANITIZE)
-    add_link_options(-fuse-ld=gold)
-endif()
+# gold, which binutils always brings, links much faster than the default linker. (mold 1.10 was quicker
+# still, but now and then aborted on the many merged strings of our test programs.)
+add_link_options(-fuse-ld=gold)
 add_link_options(LINKER:--as-needed)
