@@ -10,7 +10,8 @@ namespace Tessavon {
 
 namespace {
 
-constexpr Vec2 panelSize{316, 112};
+/// Wide enough for a three-digit score beside both supplies.
+constexpr Vec2 panelSize{330, 112};
 constexpr float panelGap = 28;
 constexpr Vec2 corner{20, -28};
 
