@@ -133,7 +133,7 @@ private:
     void onFirstFrame() override;
     void onFrame() override;
     void onFixedStep() override { ++Base.io; }
-    void onBackground(bool inBackground) override { PauseGame(inBackground); }
+    void onBackground(bool inBackground) override;
 
     // game_setup.cpp
     void setUpTutorial();
@@ -229,7 +229,10 @@ private:
     void withdrawCard();
     void showInterstitialIfDue() const;
 
-    bool savedDeckLost_ = false;           ///< The deck of the saved game could not be built again.
+    bool savedDeckLost_ = false; ///< The deck of the saved game could not be built again.
+    /// The pause was made by leaving for the background, so returning ends it. A pause made by the player
+    /// outlasts the trip.
+    bool pausedByBackground_ = false;
     std::deque<DeckCard> allCards_;        ///< What `card` points to.
     bool comp = false;                     ///< The computer is to move and has not been started.
     bool additionalGamer = false;          ///< The card being laid has granted an extra hunter.

@@ -22,6 +22,17 @@ void Game::PauseGame(bool pause) {
         endPause();
 }
 
+void Game::onBackground(bool inBackground) {
+    if (!inBackground) {
+        if (std::exchange(pausedByBackground_, false)) PauseGame(false);
+        return;
+    }
+    // A game that is paused already was saved when it was paused.
+    if (Base.PauseGame) return;
+    PauseGame(true);
+    pausedByBackground_ = Base.PauseGame;
+}
+
 void Game::beginPause() {
     Base.logs += "Pause true \n";
     Save::SaveLog(Base.logs);

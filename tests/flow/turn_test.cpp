@@ -165,6 +165,23 @@ TEST(Pause, TakesBackAnUnconfirmedMoveWithoutATrace) {
     EXPECT_EQ(Base.logs, "\nPause true \nPause false \n");
 }
 
+TEST(Pause, ThatThePlayerMadeOutlastsAMinimisedWindow) {
+    GameTable table({.start = meadow, .general = {meadow, meadow}});
+    table.drop({1, 0});
+    table.tap("Pause");
+    table.setBackground(true);
+    table.setBackground(false);
+    table.runSeconds(1);
+    EXPECT_TRUE(Base.PauseGame);
+    EXPECT_TRUE(game().Pause->active());
+    EXPECT_EQ(Base.Stages, Stage::StartTurn);
+
+    table.tap("Resume");
+    table.awaitTurn();
+    table.play({{1, 0}});
+    EXPECT_EQ(Base.logs, "\nPause true \nPause false \n");
+}
+
 TEST(Interstitial, IsDueOnlyAtEveryFifthCardAfterTheFirstSeven) {
     GameTable table({.start = meadow, .general = std::vector(17, meadow)});
     std::vector<int> dueAt;
