@@ -158,6 +158,8 @@ private:
     void restore(const records::Cards& saved);
     Card& RestoreCard(const DeckCard& laid);
     void drawSavedCard(int index);
+    /// Goes on with the moves saved with the game, when they are those of the cards on the table.
+    void takeSavedMoves();
 
     // game_stages.cpp
     void runStage();

@@ -242,6 +242,7 @@ void Game::SaveGame() {
     saved.posCameraY = camera.object().position().y;
     saved.orthographicSize = camera.size;
     Save::writeSavedGame(saved);
+    Save::writeSavedMoves(setCards);
 }
 
 bool Game::LoadGame() {
@@ -261,6 +262,7 @@ bool Game::LoadGame() {
     Base.totalCard = general;
     Base.totalBonusCard = bonus;
     restore(*saved);
+    takeSavedMoves();
     return true;
 }
 
@@ -351,6 +353,32 @@ Card& Game::RestoreCard(const DeckCard& laid) {
     SellectCard.push_back(placed);
     ++selcard;
     return placed;
+}
+
+// A continued game goes on with the moves saved with it, so that the moves written at its end are all of
+// them. A game on one device records no discards, so its moves are the placed cards after the start card, in
+// order.
+void Game::takeSavedMoves() {
+    std::optional<List<SetCard>> moves = Save::readSavedMoves();
+    if (!moves) {
+        platform::logWarning("The saved game has no moves; the moves of the finished game start here");
+        return;
+    }
+    bool match = moves->count() == SellectCard.count() - 1;
+    for (int i = 0; match && i < moves->count(); ++i) {
+        const SetCard& move = (*moves)[i];
+        const Card& placed = *SellectCard[i + 1];
+        match = move.cardsName + std::string(cloneSuffix) == placed.object().name() &&
+                isSamePlace({move.positionX, move.positionY}, Vec2(placed.position()));
+    }
+    if (!match) {
+        platform::logError(
+            fmt::format("The {} saved moves are not those of the {} cards laid; the moves of the "
+                        "finished game start here",
+                        moves->count(), SellectCard.count() - 1));
+        return;
+    }
+    setCards = std::move(*moves);
 }
 
 // The cards given up during the game are not saved, so the drawn card may have moved in the deck.

@@ -13,6 +13,7 @@ namespace {
 using records::RecordFile;
 using GameFile = RecordFile<records::Cards>;
 using MovesFile = RecordFile<records::SaveCards>;
+using SavedMovesFile = RecordFile<records::SavedGameMoves>;
 using RandomCardsFile = RecordFile<records::RandomAddCardsGeneral>;
 using TimerFile = RecordFile<records::TimeGame>;
 
@@ -31,7 +32,19 @@ bool writeSavedGame(const records::Cards& game) {
 }
 
 bool removeSavedGame() {
+    // The saved moves belong to this saved game and to no later one.
+    SavedMovesFile::remove();
     return GameFile::remove();
+}
+
+bool writeSavedMoves(const List<SetCard>& setCards) {
+    return SavedMovesFile::write({{setCards}});
+}
+
+std::optional<List<SetCard>> readSavedMoves() {
+    std::optional<records::SavedGameMoves> stored = SavedMovesFile::read();
+    if (!stored) return std::nullopt;
+    return List<SetCard>(std::move(stored->setCards));
 }
 
 bool SaveTimeGame() {

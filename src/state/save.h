@@ -17,8 +17,11 @@ bool hasSavedGame();
 /// Nothing if there is none or it is damaged. What is given agrees with itself, but maybe not with the deck.
 std::optional<records::Cards> readSavedGame();
 bool writeSavedGame(const records::Cards& game);
-/// True if the saved game is gone, whether or not there was one.
+/// True if the saved game is gone, whether or not there was one. Its moves go with it.
 bool removeSavedGame();
+/// The move list of the saved game, written with it. Nothing if there is none or it is damaged.
+bool writeSavedMoves(const engine::List<SetCard>& setCards);
+std::optional<engine::List<SetCard>> readSavedMoves();
 
 /// These keep `Base.timeGame`. Loading writes a missing file.
 bool SaveTimeGame();

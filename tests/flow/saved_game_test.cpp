@@ -2,6 +2,8 @@
 #include "menus/buttons.h"
 #include "platform/files.h"
 #include "services/analytics/analytics.h"
+#include "state/records/companion_records.h"
+#include "state/records/record_file.h"
 #include "state/records/saved_game_record.h"
 #include "state/save.h"
 #include "support/game_table.h"
@@ -101,6 +103,42 @@ TEST(SavedGame, WithTheDeckUsedUpContinuesToTheSameFinalScoring) {
     table.runUntil(GameTable::over);
     EXPECT_EQ(Base.Score, resumed);
     EXPECT_GT(Base.Score[0] + Base.Score[1] + Base.Score[2], 0);
+}
+
+TEST(SavedGame, ContinuedAgainAndAgainEndsWithEveryMoveInItsMoveFile) {
+    GameTable table({.players = 3});
+    Analytics::LoadVersion();
+    engine::Random choices(3);
+    List<SetCard> laid;
+    for (int stretch = 0; stretch < 3; ++stretch) {
+        for (int move = 0; move < 6; ++move) {
+            table.playAnyMove(choices);
+            laid.push_back(GameTable::game().setCards.back());
+        }
+        // The last stretch ends with the deck used up, so that the game goes on at its final scoring.
+        if (stretch == 2) Base.totalCard = Base.totalBonusCard = 0;
+        table.pressBack();
+        continueFromMenu(table);
+    }
+    table.runUntil(GameTable::over);
+    const std::optional<records::SaveCards> file = records::RecordFile<records::SaveCards>::read();
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->setCards, laid);
+    EXPECT_THAT(GameTable::repairs(), testing::IsEmpty());
+}
+
+// Moves that are not those of the saved table would leave the next move unrecorded.
+TEST(SavedGame, TakesNoMovesThatDoNotMatchItsTable) {
+    PausedGame table;
+    std::optional<List<SetCard>> moves = Save::readSavedMoves();
+    ASSERT_TRUE(moves);
+    moves->pop_back();
+    ASSERT_TRUE(Save::writeSavedMoves(*moves));
+
+    continueFromMenu(table);
+    table.runUntil([] { return Base.Stages == Stage::LayCard; });
+    EXPECT_EQ(table.log.take("saved moves are not those"), 1);
+    EXPECT_THAT(GameTable::game().setCards, testing::IsEmpty());
 }
 
 // A saved game that cannot be laid out again stays on disk for a later version, and the player is back at

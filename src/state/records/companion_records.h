@@ -43,6 +43,13 @@ struct SaveCards {
     static void members(auto& self, auto&& visit) { visit("setCards", self.setCards); }
 };
 
+/// The moves of the saved game, which a continued game goes on from. A record of the same kind as the moves
+/// of the last finished game, in a file of its own, so that that file only ever holds a game that reached its
+/// end.
+struct SavedGameMoves : SaveCards {
+    static constexpr std::string_view file = "/qwerty/qwertySGM.sv";
+};
+
 /// The diagnostic log.
 struct SaveLog {
     std::string logs;

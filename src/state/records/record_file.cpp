@@ -62,6 +62,7 @@ bool RecordFile<R>::remove() {
 template struct RecordFile<Cards>;
 template struct RecordFile<RandomAddCardsGeneral>;
 template struct RecordFile<SaveCards>;
+template struct RecordFile<SavedGameMoves>;
 template struct RecordFile<SaveLog>;
 template struct RecordFile<SaveOnlinePlayer>;
 template struct RecordFile<SavePlayer>;
