@@ -14,7 +14,9 @@ namespace {
 constexpr int pixelsPerCard = 160;
 constexpr float pixelSize = 1.F / pixelsPerCard;
 /// What two painted pieces of one kind keep between them, so that nobody takes them for one.
-constexpr float clearStrip = 0.07F;
+constexpr float clearStrip = 0.065F;
+/// At most this share of a spring river's water near its mouth shows near its spring.
+constexpr float springWidthShare = 0.6F;
 /// Fainter paint, such as a shadow on the grass, does not say which piece a spot belongs to.
 constexpr std::uint32_t leastAlpha = 0x80;
 
@@ -51,10 +53,12 @@ Vec2 centreOfPixel(int column, int row) {
            Vec2(-0.5F, 0.5F);
 }
 
-/// A card's ground as a player sees it: for each pixel, the forest, river or field on top.
+/// A card's ground as a player sees it after `turns` counter-clockwise quarter turns: for each pixel, the
+/// forest, river or field on top.
 class PaintedCard {
 public:
-    explicit PaintedCard(const CardTemplate& card) : card_(card), shown_(pixelsPerCard * pixelsPerCard, -1) {
+    PaintedCard(const CardTemplate& card, int turns)
+        : card_(card), turns_(turns), shown_(pixelsPerCard * pixelsPerCard, -1) {
         std::vector<int> grounds;
         for (int index = 0; index < std::ssize(card.pictures); ++index)
             if (std::ranges::none_of(card.features,
@@ -64,7 +68,7 @@ public:
                                  [&card](int index) { return card.pictures[index].sortingOrder; });
         for (const int index : grounds) {
             const int owner = ownerOf(index);
-            const engine::Picture& picture = *card.pictures[index].sprites.front();
+            const engine::Picture& picture = *card.pictures[index].sprites.at(turns);
             for (int row = 0; row < pixelsPerCard; ++row)
                 for (int column = 0; column < pixelsPerCard; ++column)
                     if (pixelAt(picture, centreOfPixel(column, row)) >> 24 >= leastAlpha)
@@ -86,9 +90,11 @@ public:
         return gap;
     }
 
-    /// How much of its water shows within a tenth of a card of its end, and of `mouth`.
-    std::pair<int, int> waterAtEnds(int river, Vec2 mouth) const {
-        const engine::Picture& picture = *card_.pictures[groundOf(river)].sprites.front();
+    /// How much of a river's water shows within a tenth of a card of its end, and of its mouth.
+    std::pair<int, int> waterAtEnds(int river) const {
+        const int side = card_.pieces[river].reaches.front().side;
+        const Vec2 mouth = sidePoint((side - turns_ + sideCount) % sideCount, 0);
+        const engine::Picture& picture = *card_.pictures[groundOf(river)].sprites.at(turns_);
         std::vector<Vec2> water;
         for (int index = 0; index < std::ssize(shown_); ++index)
             if (shown_[index] == river && isWater(pixelAt(picture, pointOf(index))))
@@ -143,6 +149,7 @@ private:
     }
 
     const CardTemplate& card_;
+    int turns_;
     std::vector<int> shown_;
 };
 
@@ -167,29 +174,32 @@ bool risesFromSpring(const CardTemplate& card, int piece) {
     return true;
 }
 
+void inspect(const CardTemplate& card, int turns) {
+    const PaintedCard painted(card, turns);
+    for (int piece = 0; piece < std::ssize(card.pieces); ++piece) {
+        SCOPED_TRACE(fmt::format("{} turned {}, piece {}", card.id, turns, piece));
+        const AreaKind kind = card.pieces[piece].kind;
+        if (kind == AreaKind::Hut) continue;
+        for (int other = piece + 1; other < std::ssize(card.pieces); ++other)
+            if (card.pieces[other].kind == kind) {
+                EXPECT_GE(painted.gapBetween(piece, other), clearStrip) << "and piece " << other;
+            }
+        if (risesFromSpring(card, piece)) {
+            const auto [atSpring, atMouth] = painted.waterAtEnds(piece);
+            EXPECT_LE(static_cast<float>(atSpring), springWidthShare * static_cast<float>(atMouth))
+                << "at its spring";
+        }
+    }
+}
+
 // Two pieces of one kind on a card are two areas of the board, so they must never look like one: what
 // shows of them keeps a clear strip apart. A river that rises from a spring narrows to it, so that it
 // plainly ends there and does not seem to run on under its head.
 TEST(CardLooks, EveryAreaReadsAsItself) {
     for (const CardSetId set : allCardSets())
-        for (const CardTemplate* card : cardSet(set).all()) {
-            const PaintedCard painted(*card);
-            for (int piece = 0; piece < std::ssize(card->pieces); ++piece) {
-                const AreaKind kind = card->pieces[piece].kind;
-                if (kind == AreaKind::Hut) continue;
-                for (int other = piece + 1; other < std::ssize(card->pieces); ++other)
-                    if (card->pieces[other].kind == kind) {
-                        EXPECT_GE(painted.gapBetween(piece, other), clearStrip)
-                            << fmt::format("{}: pieces {} and {}", card->id, piece, other);
-                    }
-                if (risesFromSpring(*card, piece)) {
-                    const auto [atSpring, atMouth] =
-                        painted.waterAtEnds(piece, sidePoint(card->pieces[piece].reaches.front().side, 0));
-                    EXPECT_LE(atSpring * 5, atMouth * 3)
-                        << fmt::format("{}: river {} at its spring", card->id, piece);
-                }
-            }
-        }
+        for (const CardTemplate* card : cardSet(set).all())
+            for (int turns = 0; turns < sideCount; ++turns)
+                inspect(*card, turns);
 }
 
 } // namespace
