@@ -12,9 +12,18 @@ constexpr Rgba treeShadow = rgb(0x2F4A1E, 0.3F);
 constexpr float leastRadius = 0.02F;
 constexpr float cornerSetback = 0.075F;
 constexpr float cornerBushRadius = 0.04F;
+/// Where two forests of one card reach a corner, each keeps this far from the line that halves it, so that
+/// a strip of grass plainly parts them.
+constexpr float halfParting = 0.04F;
+/// How far from the corner the parting line runs; beyond it the two forests lie far apart anyway.
+constexpr float partingLength = 0.5F;
+/// Where the ground between the trees stops, beyond the crowns that stand next to the parting line.
+constexpr float floorParting = halfParting + 0.03F;
 
 /// A tree that stands on a border: x is its place along it, y its distance from it.
 using BorderRow = std::array<Tree, 7>;
+// The smallest trees at either end stop short of the corners, so that a strip of grass parts forests that
+// meet there, whether across a corner of the board or on two sides of one card.
 constexpr BorderRow lyingRow{{{{-0.395F, 0.004F}, 0.032F, 1},
                               {{-0.315F, -0.016F}, 0.068F, 2},
                               {{-0.18F, 0.03F}, 0.084F, 3},
@@ -34,10 +43,44 @@ Vec2 cornerBushAt(Vec2 corner) {
     return corner * (1 - 2 * cornerBushRadius);
 }
 
+/// The line that halves a corner where this forest meets another of the same card, seen from this one.
+struct Parting {
+    Vec2 corner;
+    Vec2 inwards; ///< Along the line, towards the card's centre.
+    Vec2 across;  ///< Away from the line, towards this forest.
+
+    /// How far `point` lies on this forest's side of the line; far along it, nothing needs parting.
+    float clearance(Vec2 point) const {
+        if (glm::dot(point - corner, inwards) > partingLength) return 1;
+        return glm::dot(point - corner, across);
+    }
+};
+
+std::vector<Parting> partingsOf(const Ground& ground, const Woods& woods) {
+    const auto ownerOf = [&ground](int side) {
+        for (const Woods& other : ground.woods)
+            if (std::ranges::count(other.sides, side) > 0) return other.piece;
+        return -1;
+    };
+    std::vector<Parting> partings;
+    for (const int side : woods.sides)
+        for (const int step : {1, sideCount - 1}) {
+            const int owner = ownerOf((side + step) % sideCount);
+            if (owner < 0 || owner == woods.piece) continue;
+            const Vec2 corner = sidePoint(side, step == 1 ? 0.5F : -0.5F);
+            const Vec2 inwards = -glm::normalize(corner);
+            Vec2 across(-inwards.y, inwards.x);
+            if (glm::dot(sidePoint(side, 0) - corner, across) < 0) across = -across;
+            partings.push_back({corner, inwards, across});
+        }
+    return partings;
+}
+
 /// Finds the places of the trees of one forest.
 class Planter {
 public:
-    Planter(const Woods& woods, Dice dice) : woods_(woods), dice_(dice) {
+    Planter(const Woods& woods, std::vector<Parting> partings, Dice dice)
+        : woods_(woods), partings_(std::move(partings)), dice_(dice) {
         for (const int side : woods.sides)
             plantBorder(side);
         for (const Polyline& edge : woods.edges)
@@ -91,12 +134,20 @@ private:
         });
     }
 
+    bool keepsParted(Vec2 place, float radius) const {
+        return std::ranges::all_of(partings_, [&](const Parting& parting) {
+            return parting.clearance(place) >= halfParting + radius * treeReach;
+        });
+    }
+
     void tryTree(Vec2 place, float radius) {
-        if (radius >= leastRadius && depthInCard(place) >= radius * treeReach && hasRoom(place, radius))
+        if (radius >= leastRadius && depthInCard(place) >= radius * treeReach && hasRoom(place, radius) &&
+            keepsParted(place, radius))
             trees_.push_back({place, radius, dice_.seed()});
     }
 
     const Woods& woods_;
+    std::vector<Parting> partings_;
     Dice dice_;
     std::vector<Tree> trees_;
 };
@@ -121,18 +172,36 @@ Polyline floorOf(const Woods& woods) {
     return floor;
 }
 
+/// The part of `polygon` that keeps `clearance` from `parting`; its corners stay on the edges of `polygon`.
+Polyline clipped(const Polyline& polygon, const Parting& parting, float clearance) {
+    const auto beyond = [&](Vec2 point) { return parting.clearance(point) - clearance; };
+    Polyline kept;
+    for (std::size_t index = 0; index < polygon.size(); ++index) {
+        const Vec2 from = polygon[index];
+        const Vec2 to = polygon[(index + 1) % polygon.size()];
+        if (beyond(from) >= 0) kept.push_back(from);
+        if ((beyond(from) >= 0) != (beyond(to) >= 0))
+            kept.push_back(from + (to - from) * (beyond(from) / (beyond(from) - beyond(to))));
+    }
+    return kept;
+}
+
 } // namespace
 
 void paintForest(Canvas& canvas, const Ground& ground, int piece) {
     const auto isOfPiece = [piece](const Woods& woods) { return woods.piece == piece; };
     const Woods& woods = *std::find_if(ground.woods.begin(), ground.woods.end(), isOfPiece);
-    const Planter planter(woods, ground.dice(piece));
+    const std::vector<Parting> partings = partingsOf(ground, woods);
+    const Planter planter(woods, partings, ground.dice(piece));
     // A card that is all forest has no field to show in its corners.
     if (woods.edges.empty()) canvas.polygon(woods.region).fill(grass);
     for (const Tree& tree : planter.trees())
         canvas.oval(tree.centre + Vec2(0.25F, -0.62F) * tree.radius, Vec2(1.05F, 0.72F) * tree.radius);
     canvas.fill(treeShadow);
-    canvas.polygon(floorOf(woods)).fill(forestFloor);
+    Polyline floor = floorOf(woods);
+    for (const Parting& parting : partings)
+        floor = clipped(floor, parting, floorParting);
+    if (!floor.empty()) canvas.polygon(floor).fill(forestFloor);
     for (const Tree& tree : planter.trees())
         paintTree(canvas, tree);
 }

@@ -32,7 +32,9 @@ constexpr std::array lakeCoats{
 };
 constexpr Rgba foam = rgb(0xEAF9FC, 0.85F);
 constexpr float rippleWidth = 0.0055F;
-constexpr float springRadius = 0.066F;
+/// A river narrows by this much towards its spring, so that it plainly rises there.
+constexpr float springNarrowing = 0.044F;
+constexpr float springRadius = riverHalfWidth - springNarrowing;
 
 /// A slow swell between -1 and 1.
 class Swell {
@@ -57,7 +59,7 @@ Polyline shore(const Stream& stream, const Coat& coat, float hand, Dice& dice) {
         const Vec2 point = course[index];
         const float u = static_cast<float>(index) / static_cast<float>(course.size() - 1);
         const float freedom = std::min(1.F, depthInCard(point) / 0.12F);
-        const float narrowing = stream.hasSpring ? 0.016F * u * u : 0;
+        const float narrowing = stream.hasSpring ? springNarrowing * u * std::sqrt(u) : 0;
         const float width = riverHalfWidth + coat.spread - narrowing +
                             freedom * (0.009F * bulge.at(u) + coat.roughness * fray.at(u));
         if (!isOnBorder(point)) {
@@ -144,15 +146,17 @@ void adornStream(Canvas& canvas, const Ground& ground, const Stream& stream, Dic
     }
 }
 
-/// The rocks from which a river wells up.
+/// The rocks from which a river wells up: they close its head on three sides, and the water rings where
+/// it rises.
 void paintSpring(Canvas& canvas, const Stream& stream, Dice dice) {
     const Vec2 source = stream.course.back();
     const Vec2 ahead = glm::normalize(source - stream.course[stream.course.size() - 3]);
     const float heading = std::atan2(ahead.y, ahead.x) / (2 * std::numbers::pi_v<float>);
-    canvas.oval(source, {0.03F, 0.022F}).stroke(foam, 0.005F);
-    for (const float turn : {-0.23F, 0.23F, -0.12F, 0.12F, 0.F})
-        paintStone(canvas, source + direction(heading + turn) * (springRadius + 0.012F),
-                   0.044F - 0.09F * std::abs(turn), dice);
+    for (const float ring : {0.6F, 1.1F})
+        canvas.oval(source - ahead * 0.01F, Vec2(1, 0.75F) * springRadius * ring).stroke(foam, 0.0045F);
+    for (const float turn : {-0.3F, 0.3F, -0.2F, 0.2F, -0.1F, 0.1F, 0.F})
+        paintStone(canvas, source + direction(heading + turn) * (springRadius + bankWidth + 0.012F),
+                   0.036F - 0.035F * std::abs(turn), dice);
 }
 
 /// Ripples on the lake, and lilies, reeds and stones along the stretches of shore between its rivers.
