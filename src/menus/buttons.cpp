@@ -5,6 +5,7 @@
 #include "menus/help/help.h"
 #include "menus/menu.h"
 #include "menus/setting.h"
+#include "menus/setup/new_game.h"
 #include "services/multiplayer.h"
 #include "sound/sounds.h"
 #include "state/save.h"
@@ -49,6 +50,13 @@ void returnToPreviousScene() {
     if (previous != "Game") return load(previous.empty() ? "Menu" : previous);
     if (Base.online) return load("Lobby");
     Buttons::ButContinue();
+}
+
+/// An open editor closes and a later page turns back one, keeping what was chosen; only the first page
+/// leaves.
+void backInSetup() {
+    if (SettingPlayer.selectedPlayer != noSelectedSeat) return Buttons::ButClosePlayer();
+    if (!SettingPlayer.newGame->stepBack()) returnToPreviousScene();
 }
 
 void backInGame() {
@@ -126,9 +134,9 @@ void Buttons::ButExit() {
 void Buttons::ButBack() {
     playClick();
     const std::string& scene = activeScene();
-    if (scene == "NewGame" && SettingPlayer.selectedPlayer != noSelectedSeat) {
-        ButClosePlayer();
-    } else if (scene == "NewGame" || scene == "Help" || scene == "Setting") {
+    if (scene == "NewGame") {
+        backInSetup();
+    } else if (scene == "Help" || scene == "Setting") {
         returnToPreviousScene();
     } else if (scene == "Lobby") {
         load("Menu");

@@ -98,6 +98,8 @@ TEST(BackKey, LeadsWhereTheSceneAndTheWayThereSay) {
         bool online;
         const char* next;
         std::vector<const char*> taps = {};
+        /// The page of the setup that shows after the key.
+        const char* page = nullptr;
     };
     GameDriver game;
     game.openMenu();
@@ -112,7 +114,10 @@ TEST(BackKey, LeadsWhereTheSceneAndTheWayThereSay) {
                                      {"Help", "Game", true, "Lobby"},
                                      {"NewGame", "", false, "Menu"},
                                      {"NewGame", "Setting", false, "Setting"},
-                                     {"NewGame", "Setting", false, "NewGame", {"Next", "Seat2"}},
+                                     {"NewGame", "Setting", false, "NewGame", {"Next", "Seat2"}, "SeatPage"},
+                                     {"NewGame", "Menu", false, "NewGame", {"Mode1", "Next"}, "ModePage"},
+                                     {"NewGame", "Menu", false, "NewGame", {"Next", "Cards"}, "SeatPage"},
+                                     {"NewGame", "Menu", false, "NewGame", {"ViewAddition3"}, "ModePage"},
                                      {"Statistics", "Menu", false, "Menu"},
                                      {"Lobby", "Setting", false, "Menu"}}) {
         game.open(each.scene);
@@ -125,6 +130,10 @@ TEST(BackKey, LeadsWhereTheSceneAndTheWayThereSay) {
         EXPECT_EQ(game.scene(), each.next) << each.scene << " from " << each.previous;
         EXPECT_FALSE(game.shown("Editor")) << "the back key closes the player editor first";
         EXPECT_EQ(Base.LoadGame, game.scene() == "LoadScene");
+        if (each.page) {
+            EXPECT_TRUE(game.shown(each.page)) << each.page;
+            EXPECT_FALSE(game.shown("CataloguePage"));
+        }
     }
 }
 

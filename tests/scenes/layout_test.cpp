@@ -25,6 +25,8 @@ struct Screen {
     std::string name;
     /// Leads there from the menu.
     std::function<void(GameDriver&)> reach;
+    /// Shows or hides a hint, or signs in or out; no control that stays may move.
+    std::function<void(GameDriver&)> change = {};
 };
 
 void PrintTo(const Screen& screen, std::ostream* out) {
@@ -70,6 +72,10 @@ auto signedIn(int rating, std::vector<std::string> controls = {}) {
         service.AddProgress();
         then(game);
     };
+}
+
+void signOut(GameDriver& game) {
+    taps({"SignOut"}, 2)(game);
 }
 
 void ratingPrompt(GameDriver& game) {
@@ -168,7 +174,7 @@ void waitingRoom(GameDriver& game) {
 const std::vector<Screen> screens = {
     {"FirstStart", firstStart},
     {"Menu", updateNotice},
-    {"SignedIn", signedIn(0)},
+    {"SignedIn", signedIn(0), signOut},
     {"NoScore", signedIn(0, {"Leaderboard"})},
     {"Leaderboard", signedIn(1480, {"Leaderboard"})},
     {"Achievements", signedIn(1480, {"Achievements"})},
@@ -177,7 +183,7 @@ const std::vector<Screen> screens = {
     {"Modes", taps({"NewGame", "Addition3"})},
     {"SecondMode", taps({"NewGame", "Mode1", "Option1"})},
     {"ThirdMode", taps({"NewGame", "Mode2"})},
-    {"Seats", taps({"NewGame", "Next", "Seat0/Delete"})},
+    {"Seats", taps({"NewGame", "Next", "Seat0/Delete"}), taps({"Seat1", "Save"})},
     {"FullTable", fullTable},
     {"SeatEditor", taps({"NewGame", "Next", "Seat2"})},
     {"Connecting", connecting},
@@ -187,7 +193,7 @@ const std::vector<Screen> screens = {
     {"Loading", loading("LoadScene")},
     {"Table", table},
     {"TakeBack", takeBack},
-    {"Hints", hints},
+    {"Hints", hints, taps({"Hint"})},
     {"Paused", paused},
     {"Results", results},
     {"Statistics", statistics},
@@ -207,7 +213,26 @@ std::vector<Screen> pagesOfTheRules() {
     return pages;
 }
 
-class Layout : public testing::TestWithParam<Screen> {};
+const std::array<platform::PixelSize, 3> windowSizes{{{1024, 768}, {1920, 1080}, {2520, 1080}}};
+
+class Layout : public testing::TestWithParam<Screen> {
+protected:
+    /// Checks the screen at each size, and gives where its controls lie at each.
+    std::vector<std::map<std::string, engine::Rect>> checkEachSize(GameDriver& game, int language,
+                                                                   std::string_view state = {}) const {
+        std::vector<std::map<std::string, engine::Rect>> areas;
+        for (const platform::PixelSize size : windowSizes) {
+            game.resize(size);
+            const std::string title =
+                fmt::format("{}{}-{}-{}", GetParam().name, state, languageTags[language], size.width);
+            EXPECT_THAT(support::layoutFaults(), testing::IsEmpty()) << title;
+            if (const char* folder = std::getenv("SCREENSHOTS"))
+                GameDriver::screenshot(platform::Path(folder) / (title + ".png"));
+            areas.push_back(support::controlAreas());
+        }
+        return areas;
+    }
+};
 
 // With SCREENSHOTS set to a folder, a picture of each layout is left there.
 TEST_P(Layout, NothingIsCutOffInAnyLanguageOrShape) {
@@ -219,13 +244,14 @@ TEST_P(Layout, NothingIsCutOffInAnyLanguageOrShape) {
         game.resize({1920, 1080});
         game.open("Menu");
         GetParam().reach(game);
-        for (const platform::PixelSize size : {platform::PixelSize{1024, 768}, {1920, 1080}, {2520, 1080}}) {
-            game.resize(size);
-            const std::string title =
-                fmt::format("{}-{}-{}", GetParam().name, languageTags[language], size.width);
-            EXPECT_THAT(support::layoutFaults(), testing::IsEmpty()) << title;
-            if (const char* folder = std::getenv("SCREENSHOTS"))
-                GameDriver::screenshot(platform::Path(folder) / (title + ".png"));
+        const auto before = checkEachSize(game, language);
+        if (!GetParam().change) continue;
+        game.resize({1920, 1080});
+        GetParam().change(game);
+        const auto after = checkEachSize(game, language, "-changed");
+        for (std::size_t size = 0; size < windowSizes.size(); ++size) {
+            EXPECT_THAT(support::movedControls(before[size], after[size]), testing::IsEmpty())
+                << languageTags[language] << " " << windowSizes[size].width;
         }
     }
 }

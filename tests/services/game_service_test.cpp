@@ -152,6 +152,25 @@ TEST_F(GameService, TheLocalProfileKeepsTheBestOverRunsAndSetsADamagedFileAside)
     }
 }
 
+TEST_F(GameService, ASignInReportsTheRatingOfAGameThatEndedSignedOut) {
+    client->in = true;
+    service().Authenticate(false);
+    client->answer(Success);
+    EXPECT_TRUE(client->reports.empty()) << "no rating before the first counted game";
+
+    client->in = false;
+    Statistics.NumberGames[GameCategory::Online] = 1;
+    Statistics.WinGames[GameCategory::Online] = 1;
+    Statistics.Rating = Statistics.RatingMax = 1316;
+    Statistics.SaveStatistics();
+    service().ReportScore(Statistics.Rating, 0);
+    client->in = true;
+    service().Authenticate(true);
+    client->answer(Success);
+    EXPECT_THAT(client->reports, ElementsAre(Pair("rating", 1316), Pair("wins_1", 0), Pair("rating_1", 100),
+                                             Pair("rating_2", 0)));
+}
+
 TEST(GameServiceIds, TheShippedConfigurationKeepsTheIdsThatProfilesStore) {
     using namespace GPGSIds;
     const platform::ServiceIds& shipped = platform::configuration().services;

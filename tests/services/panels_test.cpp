@@ -134,7 +134,6 @@ TEST_F(ServicePanels, SigningInUncoversTheScreensOfWhatWasEarned) {
     game.tap("SignIn");
     game.runSeconds(2);
     EXPECT_EQ(game.textOf("NamePlayer"), "Local profile");
-    EXPECT_EQ(game.element("Statistics").position.y, -90);
 
     finishGames(12, 1310);
     game.tap("Achievements");
@@ -149,7 +148,6 @@ TEST_F(ServicePanels, SigningInUncoversTheScreensOfWhatWasEarned) {
     game.tap("TextSignOut");
     game.runSeconds(2);
     EXPECT_TRUE(game.shown("SignIn"));
-    EXPECT_EQ(game.element("Statistics").position.y, -330);
     EXPECT_THROW(game.tap("Achievements"), std::exception);
 }
 

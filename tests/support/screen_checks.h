@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/geometry.h"
 #include "engine/object.h"
 #include "platform/bitmap.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,8 +14,17 @@ namespace support {
 platform::Bitmap renderScreen();
 
 /// One line for each fault of the interface that is shown: a text that is cut off, has no glyph or has no
-/// translation; a text or a control that leaves the screen or the panel that it lies on.
+/// translation; a text or a control that leaves the screen or the panel that it lies on; pictures set apart
+/// in a row or column that run together.
 std::vector<std::string> layoutFaults();
+
+/// Where each control that is shown lies on the screen, by `pathOf`; a path that recurs is numbered.
+std::map<std::string, engine::Rect> controlAreas();
+
+/// One line for each control that lies elsewhere in `after` than in `before`. Controls in only one are left
+/// out.
+std::vector<std::string> movedControls(const std::map<std::string, engine::Rect>& before,
+                                       const std::map<std::string, engine::Rect>& after);
 
 /// The names from the root down to the object, joined by "/".
 std::string pathOf(const engine::Object& object);

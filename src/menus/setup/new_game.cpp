@@ -119,6 +119,17 @@ void NewGame::BackNewGame() {
     turnPage(SeatPage, ModePage);
 }
 
+bool NewGame::stepBack() {
+    if (CanvasNewGame[CataloguePage]->active()) {
+        closeCatalogue();
+    } else if (CanvasNewGame[SeatPage]->active()) {
+        turnPage(SeatPage, ModePage);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void NewGame::OpenCanvasViewCards(int tab) {
     for (const Ref<Object>& page : CanvasNewGame)
         if (page && page->switchedOn()) LastCanvas = page->setActive(false);
@@ -133,6 +144,10 @@ void NewGame::OpenViewCards(int tab) {
 
 void NewGame::BackViewCards() {
     playClick();
+    closeCatalogue();
+}
+
+void NewGame::closeCatalogue() {
     CanvasNewGame[CataloguePage]->setActive(false);
     LastCanvas->setActive(true);
 }

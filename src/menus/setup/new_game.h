@@ -69,6 +69,8 @@ public:
     void OpenCanvasViewCards(int tab);
     void OpenViewCards(int tab);
     void BackViewCards();
+    /// Turns back one page as the arrows do, without their click. False on the first page, which has none.
+    bool stepBack();
 
     /// Shows the rows that are in use, each with its marks and buttons.
     void ResetPlayer();
@@ -95,6 +97,7 @@ private:
     void SetHightGameMod();
     void arrangeAdditions();
     void turnPage(Page from, Page to);
+    void closeCatalogue();
     void refreshRows();
     void refreshStartButton();
 

@@ -14,6 +14,8 @@ constexpr float ruleWidth = 372;
 constexpr float cornerRoom = 140;
 constexpr float deckRoom = 400;
 constexpr float pictureSize = 96;
+/// Wide enough to stay open in the smallest window, where the cards would otherwise read as one.
+constexpr float pictureGap = 8;
 constexpr float handSize = 128;
 /// Where the fingertip is in the picture of the hand.
 const Vec2 fingertip{0.43F, 0.94F};
@@ -49,7 +51,7 @@ void addCards(ui::Element& row, std::initializer_list<std::pair<const char*, int
 }
 
 void addPicture(ui::Element& window, Rule rule) {
-    auto& row = window.child("Picture").height(pictureSize).row(3, ui::Align::Centre);
+    auto& row = window.child("Picture").height(pictureSize).row(pictureGap, ui::Align::Centre);
     switch (rule) {
     case Rule::Laying: return addCards(row, {{"tutorial-13", 0}, {"tutorial-12", 0}, {"tutorial-07", 0}});
     case Rule::Forest: return addCards(row, {{"tutorial-11", 3}, {"tutorial-11", 1}});

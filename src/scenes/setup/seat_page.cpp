@@ -8,6 +8,8 @@ namespace Tessavon {
 namespace {
 
 constexpr float panelHeight = 850;
+/// Two lines of the hint under the start button.
+constexpr float hintHeight = 84;
 
 void addSeats(ui::Element& parent, NewGame& newGame) {
     ui::Element& sheet = ui::panel(parent, "Seats").size(1080, panelHeight).column(14).pad(theme::margin);
@@ -37,7 +39,8 @@ void addStart(ui::Element& parent, NewGame& newGame) {
         textButton(sheet, "Start", "NewGame.Start", Buttons::ButStartGame, theme::primaryButton, "play");
     newGame.StartGame1 =
         start.height(116).bind(newGame.StartGame).object().findChild("Text")->get<ui::Text>();
-    ui::text(sheet, {}, theme::note.centred().colored(theme::bad))
+    // Its room stays while it is hidden, so that the buttons above it never move.
+    ui::text(sheet.child("ObstacleRoom").height(hintHeight), {}, theme::note.centred().colored(theme::bad))
         .named("Obstacle")
         .hidden()
         .bind(newGame.SaveText);

@@ -5,9 +5,11 @@ namespace {
 
 constexpr float panelWidth = 420;
 constexpr float rowPitch = 120;
-constexpr float leaderboardY = GooglePlayInterface::signedOutY;
+// Each row has its own place, so that nothing moves when the sign-in comes or goes.
+constexpr float accountY = -450;
+constexpr float statisticsY = accountY + rowPitch;
+constexpr float leaderboardY = statisticsY + rowPitch;
 constexpr float achievementsY = leaderboardY + rowPitch;
-constexpr float accountY = leaderboardY - rowPitch;
 
 /// Makes `element` the row whose middle is at `y`.
 ui::Element& placeRow(ui::Element& element, float y) {
@@ -42,12 +44,12 @@ void addAccount(ui::Element& rows, GooglePlayInterface& panel, const GameService
 } // namespace
 
 ui::Element& addGameServicePanel(ui::Element& parent, const GameServiceActions& actions) {
-    const float height = GooglePlayInterface::signedInY - accountY + theme::buttonHeight;
+    const float height = achievementsY - accountY + theme::buttonHeight;
     ui::Element& root = parent.child("GameService").size(panelWidth, height);
     auto& panel = root.object().add<GooglePlayInterface>();
     // Shifted so that the rows' heights, which count down from a point above the panel, fall inside it.
     ui::Element& rows = root.child("Rows");
-    rows.position.y = -(GooglePlayInterface::signedInY + accountY) / 2;
+    rows.position.y = -(achievementsY + accountY) / 2;
 
     addAccount(rows, panel, actions);
     rowButton(rows, "Leaderboard", "Service.Leaderboard", "crown", actions.leaderboard, leaderboardY)
@@ -56,8 +58,7 @@ ui::Element& addGameServicePanel(ui::Element& parent, const GameServiceActions& 
     rowButton(rows, "Achievements", "Service.Achievements", "trophy", actions.achievements, achievementsY)
         .with<ui::Group>(0)
         .bind(panel.ButArchievement);
-    rowButton(rows, "Statistics", "Menu.Statistics", "statistics", actions.statistics, leaderboardY)
-        .bind(panel.ButStatistics);
+    rowButton(rows, "Statistics", "Menu.Statistics", "statistics", actions.statistics, statisticsY);
     return root;
 }
 

@@ -35,6 +35,7 @@ void settleSignIn(Ref<GooglePlayInit> service, SignInStatus status) {
     const bool success = status == SignInStatus::Success;
     if (service) service->stageAuthenticate = success ? SignInStage::SignedIn : SignInStage::SignedOut;
     if (success || status == SignInStatus::Canceled) storeAutomaticSignIn(success);
+    if (success) GooglePlayInit::Instance().reportStanding();
 }
 
 void signIn(Ref<GooglePlayInit> service, Attempt attempt) {
@@ -100,6 +101,12 @@ void GooglePlayInit::AddProgress() const {
     const int wins = Statistics.NumberGamesWin() - Statistics.WinGames[GameCategory::SharedDevice];
     reportSeries(wins, WinGames, AchievementWinGames);
     reportSeries(Statistics.RatingMax, RatingGames, AchievementRating);
+}
+
+void GooglePlayInit::reportStanding() const {
+    if (Statistics.NumberGamesAll() <= 0) return;
+    ReportScore(Statistics.Rating, 0);
+    AddProgress();
 }
 
 void GooglePlayInit::ShowAchievementsUI() {

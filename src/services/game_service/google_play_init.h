@@ -44,6 +44,9 @@ public:
     /// These two do nothing unless the player is signed in.
     void ReportScore(int rating, int leaderboard) const;
     void AddProgress() const;
+    /// Reports the rating and the achievements that the player has, once a counted game gave them any. A
+    /// game that ends while the player is signed out reaches the service only so, at the next sign-in.
+    void reportStanding() const;
 
     static void ShowAchievementsUI();
     static void ShowLeaderboardUI();

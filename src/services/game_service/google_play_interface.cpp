@@ -12,13 +12,12 @@ constexpr float revealSeconds = 1.5F;
 // How long after the sign-in a button begins to fade in, which takes a second.
 constexpr float firstDelay = 0.2F;
 constexpr float secondDelay = 0.5F;
-constexpr float slideDistance = GooglePlayInterface::signedInY - GooglePlayInterface::signedOutY;
 
 constexpr bool offersSignOut = BaseState::TypeMarket != "iOS";
 
-/// Where a value stands after moving toward its target for that long, at `speed` in a second.
-float animParameter(float current, float target, float seconds, float speed = 1) {
-    return engine::moveTowards(current, target, seconds * speed);
+/// Where a value stands after moving toward its target for that long, at 1 in a second.
+float animParameter(float current, float target, float seconds) {
+    return engine::moveTowards(current, target, seconds);
 }
 
 bool signedIn() {
@@ -57,9 +56,6 @@ void GooglePlayInterface::reveal(float seconds) const {
     fade(*ButLeaderboard, firstDelay);
     fade(*ButArchievement, secondDelay);
     if (offersSignOut) fade(*TextSignOut, secondDelay);
-
-    float& y = ButStatistics->position.y;
-    y = animParameter(y, signedOutY + std::min(times_, 1.0F) * slideDistance, seconds, slideDistance);
 }
 
 } // namespace Tessavon

@@ -5,25 +5,20 @@
 
 namespace Tessavon {
 
-/// The corner of the menu that shows the sign-in. For a player who is signed in, the statistics button slides
-/// up and uncovers the leaderboard and the achievements.
+/// The corner of the menu that shows the sign-in. For a player who is signed in, the leaderboard and the
+/// achievements fade in above the statistics button, in rows that stay empty until then.
 class GooglePlayInterface final : public Component {
 public:
-    /// The heights at which the statistics button rests.
-    static constexpr float signedOutY = -330;
-    static constexpr float signedInY = -90;
-
     /// One of these shows, by the stage of the sign-in.
     Ref<Object> ButAuthenticate, ButLoad, ButSignOut;
     /// Buttons that fade in with the sign-in. The first carries the text of the player's name.
     Ref<ui::Group> NamePlayer, TextSignOut, ButArchievement, ButLeaderboard;
-    Ref<ui::Element> ButStatistics;
 
 private:
     void onFirstFrame() override;
     void onFrame() override;
     void showStage();
-    /// Moves everything towards where `times_` wants it, as far as it gets in that many seconds.
+    /// Fades everything towards where `times_` wants it, as far as it gets in that many seconds.
     void reveal(float seconds) const;
 
     float times_ = 0; ///< How far the reveal has come, in seconds.
