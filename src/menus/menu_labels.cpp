@@ -3,6 +3,7 @@
 #include "engine/ui/text.h"
 #include "engine/world.h"
 #include "platform/version.h"
+#include "services/multiplayer.h"
 #include "state/settings.h"
 
 namespace Tessavon {
@@ -21,6 +22,11 @@ void UpdateGame::onFirstFrame() {
 void UpdateGame::onFrame() {
     float& alpha = object().get<Text>().color.a;
     alpha = engine::moveTowards(alpha, Settings.UpdateGame ? 1 : 0, engine::frameTime());
+}
+
+void DepartureNote::onFirstFrame() {
+    text->text = multiplayer().takeNote();
+    object().setActive(!text->text.empty());
 }
 
 } // namespace Tessavon

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/vocabulary.h"
+
+namespace engine::ui {
+class Text;
+}
 
 namespace Tessavon {
 
@@ -15,6 +20,16 @@ class UpdateGame final : public engine::Component {
 private:
     void onFirstFrame() override;
     void onFrame() override;
+};
+
+/// Says once why the player has been sent to the menu, such as the end of an online game's countdown.
+/// Its object hides when there is nothing to say.
+class DepartureNote final : public engine::Component {
+public:
+    Ref<engine::ui::Text> text;
+
+private:
+    void onFirstFrame() override;
 };
 
 } // namespace Tessavon

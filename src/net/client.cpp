@@ -76,6 +76,10 @@ bool Client::isMaster() const {
     return state_->master();
 }
 
+Departure Client::departure() const {
+    return state_->departure;
+}
+
 void Client::setOpen(bool open) {
     state_->changeOption(&RoomOptions::open, open);
 }

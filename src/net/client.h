@@ -6,6 +6,13 @@
 
 namespace net {
 
+/// Why a device is no longer in its room.
+enum class Departure {
+    Asked,   ///< It left, or ended the connection, itself.
+    Removed, ///< The master took it out of the room.
+    Lost,    ///< The connection to the server broke off.
+};
+
 /// What a client reports. Every call comes from within `Client::poll`, and may use the client.
 class Listener {
 public:
@@ -22,7 +29,7 @@ public:
     virtual void onJoinedRoom() {}
     virtual void onJoinFailed(Refusal) {}
     virtual void onCreateFailed(Refusal) {}
-    /// By leaving, by being removed, or by any end of the connection.
+    /// By leaving, by being removed, or by any end of the connection; `Client::departure` tells which.
     virtual void onLeftRoom() {}
     virtual void onPlayerEntered(const Player&) {}
     virtual void onPlayerLeft(const Player&) {}
@@ -76,6 +83,8 @@ public:
     /// This device's number in the room, 0 outside one.
     int playerNumber() const;
     bool isMaster() const;
+    /// Why the last room was left.
+    Departure departure() const;
 
     // The master's rights.
     void setOpen(bool open);

@@ -12,7 +12,7 @@ bool fits(int players) {
 } // namespace
 
 void Client::State::dispatch() {
-    if (!connected && !paused) forgetRoom();
+    if (!connected && !paused) forgetRoom(Departure::Asked);
     while (uplink && !paused) {
         if (uplink->lost()) return loseConnection();
         const std::optional<Notice> notice = uplink->take();
@@ -33,8 +33,10 @@ void Client::State::queueAsMaster(const Request& request) {
     if (master()) queueInRoom(request);
 }
 
-void Client::State::forgetRoom() {
+/// `unasked` is the reason unless this device had asked to leave.
+void Client::State::forgetRoom(Departure unasked) {
     if (!room) return;
+    departure = leaving ? Departure::Asked : unasked;
     room.reset();
     playerNumber = 0;
     leaving = false;
@@ -44,7 +46,7 @@ void Client::State::forgetRoom() {
 void Client::State::loseConnection() {
     uplink.reset();
     connected = false;
-    forgetRoom();
+    forgetRoom(Departure::Lost);
     listener.onConnectionLost();
 }
 
@@ -76,7 +78,7 @@ void Client::State::receive(const notice::JoinFailed& failed) {
 }
 
 void Client::State::receive(const notice::Left&) {
-    forgetRoom();
+    forgetRoom(Departure::Removed);
 }
 
 void Client::State::receiveInRoom(const notice::PlayerEntered& entered) {

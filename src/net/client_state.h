@@ -38,6 +38,7 @@ struct Client::State {
     std::optional<Room> room;
     int playerNumber = 0;
     bool leaving = false;
+    Departure departure = Departure::Asked;
     int lastSerial = 0;
 
 private:
@@ -62,7 +63,7 @@ private:
     void receiveInRoom(const notice::ObjectDestroyed& destroyed);
     void receiveInRoom(const notice::ObjectUpdated& updated);
 
-    void forgetRoom();
+    void forgetRoom(Departure unasked);
     void loseConnection();
 };
 

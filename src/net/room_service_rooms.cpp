@@ -51,9 +51,13 @@ Offence RoomService::handle(Peer& peer, const request::ChangeRoom& change) {
 Offence RoomService::handle(Peer& peer, const request::RemovePlayer& remove) {
     if (!peer.room) return {};
     if (peer.room->room().master().number != peer.number) return "only the master may remove a player";
-    constexpr Offence removed = "the master of its room removed it";
-    if (remove.number == peer.number) return removed;
-    if (const auto connection = peer.room->connectionOf(remove.number)) drop(peers_.at(*connection), removed);
+    // The removed player is told, and stays connected, so that its screen can say what happened. The master
+    // may remove itself, which is leaving.
+    if (const auto connection = peer.room->connectionOf(remove.number)) {
+        Peer& removed = peers_.at(*connection);
+        tell(removed, notice::Left{});
+        leave(removed);
+    }
     return {};
 }
 

@@ -40,9 +40,10 @@ void addOpenTables(ui::Element& parent, Lobby& lobby) {
     ui::Element& lists = sheet.child("Lists").grow();
     for (Lobby::Mode& mode : lobby.modes)
         addRoomList(lists, mode);
-    ui::text(sheet, {}, theme::body.sized(32).colored(theme::bad).centred())
+    // Two lines, so that a reason and what to do next stay legible on a narrow screen.
+    ui::text(sheet, {}, theme::body.sized(32).colored(theme::bad).centred().wrapped())
         .named("Failure")
-        .height(44)
+        .height(84)
         .bind(lobby.failure);
 }
 

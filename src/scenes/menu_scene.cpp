@@ -60,6 +60,13 @@ void addLabels(ui::Element& canvas) {
         .with<UpdateGame>();
 }
 
+void addDepartureNote(ui::Element& canvas) {
+    ui::Element& plate = ui::plate(canvas, "Note", theme::panel).at(anchor::top, {0, -theme::margin});
+    auto& note = plate.width(1280).row(theme::gap).pad(32, 18).object().add<DepartureNote>();
+    ui::icon(plate, "warning", theme::iconSize, theme::gold);
+    ui::text(plate, {}, theme::body.sized(32).wrapped()).named("NoteText").grow().bind(note.text);
+}
+
 } // namespace
 
 void buildMenuScene() {
@@ -72,6 +79,7 @@ void buildMenuScene() {
     addCornerButtons(canvas, menu);
     addLanguagePanel(canvas, menu);
     addLabels(canvas);
+    addDepartureNote(canvas);
     addRatePanel(canvas).hidden().bind(menu.Rate);
 }
 

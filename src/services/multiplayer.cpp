@@ -1,6 +1,7 @@
 #include "services/multiplayer.h"
 
 #include "engine/world.h"
+#include "localization/localization_manager.h"
 #include "platform/log.h"
 
 namespace Tessavon {
@@ -18,6 +19,12 @@ net::Client& onlineClient() {
 Multiplayer::Multiplayer()
     : polling_(world().inputPhase.subscribe([this] { poll(); })),
       sceneChanges_(world().scenes.loaded.subscribe([this](const std::string&) { sceneTemplate_.reset(); })) {
+}
+
+std::string Multiplayer::takeNote() {
+    const std::string key = std::exchange(note_, {});
+    return key.empty() ? ""
+                       : LocalizationManager::Localize(key, LocalizationManager::Localize("Menu.Online"));
 }
 
 void Multiplayer::poll() {

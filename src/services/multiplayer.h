@@ -32,6 +32,13 @@ public:
     /// `NetworkedComponent`. Call it on the scene's first frame. Throws `std::logic_error` outside a room.
     engine::Object& spawnNetworked(const engine::Template& recipe);
 
+    /// Keeps the key of a one-line text that tells the player why they have been sent to another screen,
+    /// for that screen to show once.
+    void leaveNote(std::string key) { note_ = std::move(key); }
+    /// The note left for the screen that calls it, in the player's language, which is then gone; empty if
+    /// there is none. A note may name the menu's button for online play as {0}.
+    std::string takeNote();
+
 private:
     struct Listening {
         engine::Ref<engine::Component> component;
@@ -78,6 +85,7 @@ private:
     std::optional<engine::Template> sceneTemplate_;
     engine::Subscription polling_;
     engine::Subscription sceneChanges_;
+    std::string note_;
 };
 
 Multiplayer& multiplayer();

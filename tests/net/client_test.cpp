@@ -151,13 +151,27 @@ TEST_F(ClientTest, PassesTheRoomOnWhenTheMasterLeavesAndTakesHerBackAsTheLast) {
     EXPECT_EQ(back.playerNumber(), 4);
 }
 
-TEST_F(ClientTest, LetsOnlyTheMasterRemoveAPlayer) {
+TEST_F(ClientTest, LetsOnlyTheMasterRemoveAPlayerAndTellsTheRemovedWhy) {
     auto [ann, bob, cy] = openTable();
     bob.removePlayer(ann.playerNumber());
     ann.removePlayer(cy.playerNumber());
     run();
-    EXPECT_THAT(cy.heard(), ElementsAre("left", "lost"));
+    EXPECT_THAT(cy.heard(), ElementsAre("left"));
+    EXPECT_EQ(cy.departure(), Departure::Removed);
+    EXPECT_TRUE(cy.connected());
     EXPECT_THAT(bob.heard(), ElementsAre("Cy left"));
+    ann.heard();
+
+    // The master's own removal is leaving.
+    ann.removePlayer(ann.playerNumber());
+    run();
+    bob.leaveRoom();
+    run();
+    EXPECT_THAT(ann.heard(), ElementsAre("left"));
+    EXPECT_THAT(bob.heard(), ElementsAre("Ann left", "left"));
+    EXPECT_EQ(bob.departure(), Departure::Asked);
+    EXPECT_TRUE(ann.connected());
+    EXPECT_THAT(log.lines(), IsEmpty());
 }
 
 TEST_F(ClientTest, GivesUpOnWhoeverIsSilentForTenSeconds) {

@@ -110,14 +110,39 @@ TEST_F(LobbyTest, JoinsOnlyByAWholeCode) {
     game.waitForScene("NewGameOnline");
 }
 
-TEST_F(LobbyTest, ForgetsASavedRoomThatIsGone) {
+TEST_F(LobbyTest, SaysWhyASavedRoomCannotBeRejoinedAndForgetsIt) {
+    const auto expectRefusal = [this](const char* reason) {
+        EXPECT_TRUE(idle()) << reason;
+        EXPECT_THAT(game.textOf("Failure"), HasSubstr(reason));
+        EXPECT_FALSE(Base.continueonline);
+        SettingPlayer.room = "not read yet";
+        SettingPlayer.LoadRoom();
+        EXPECT_EQ(SettingPlayer.room, "");
+    };
     saveRoom("11111111");
+    LocalServer& server = LocalServer::openLobby(game);
+    expectRefusal("everybody left it");
+
+    game.tap("Back");
+    server.host("Ann", "12222222");
+    server.join("Bob", "12222222");
+    saveRoom("12222222");
     LocalServer::openLobby(game);
-    EXPECT_TRUE(idle());
-    EXPECT_FALSE(Base.continueonline);
-    SettingPlayer.room = "not read yet";
-    SettingPlayer.LoadRoom();
-    EXPECT_EQ(SettingPlayer.room, "");
+    expectRefusal("no free place for you");
+}
+
+TEST_F(LobbyTest, SaysThatATableIsGoneUntilTheNextAction) {
+    LocalServer::openLobby(game);
+    const std::vector<std::function<void()>> actions = {
+        [&] { game.tap("Players/More"); }, [&] { game.tap("Mode1"); }, [&] { game.fillIn("Code", "1"); }};
+    for (const auto& action : actions) {
+        game.fillIn("Code", "12345678");
+        game.tap("Connect");
+        game.runUntil(idle);
+        EXPECT_THAT(game.textOf("Failure"), HasSubstr("no table with that code"));
+        action();
+        EXPECT_EQ(game.textOf("Failure"), "");
+    }
 }
 
 } // namespace

@@ -14,6 +14,7 @@ namespace Tessavon {
 namespace {
 
 using net::Values;
+using support::GameDriver;
 using support::LocalServer;
 using support::Peer;
 using testing::ElementsAre;
@@ -261,6 +262,45 @@ TEST_F(Synchronisation, AsMasterKeepsTheResultsWhenAskedForACard) {
     GameDezevu::SendParameters(RoomEvent::DrawnCard);
     EXPECT_EQ(Base.Stages, Stage::Results);
 }
+
+/// How the game is left, and the start of what the menu says of it; nothing when the player chose to go.
+struct Leaving {
+    std::string name;
+    std::function<void(Synchronisation&)> act;
+    std::string note;
+};
+
+void PrintTo(const Leaving& leaving, std::ostream* out) {
+    *out << leaving.name;
+}
+
+struct SentAway : Synchronisation, testing::WithParamInterface<Leaving> {};
+
+TEST_P(SentAway, TheMenuSaysWhyUnlessThePlayerChoseToLeave) {
+    start(0);
+    GetParam().act(*this);
+    game.runUntil([] { return GameDriver::scene() == "Menu"; });
+    game.runSeconds(1);
+    if (GetParam().note.empty())
+        EXPECT_FALSE(game.shown("Note"));
+    else
+        EXPECT_THAT(game.textOf("Note"), testing::StartsWith(GetParam().note));
+    game.tap("Settings");
+    game.tap("Back");
+    EXPECT_FALSE(game.shown("Note"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SentAway,
+    testing::Values(Leaving{"ByTheMenu",
+                            [](Synchronisation& test) {
+                                test.game.tap("Pause");
+                                EXPECT_TRUE(test.game.shown("ClockRuns"));
+                                test.game.tap("Menu");
+                            }},
+                    Leaving{"LostServer", [](Synchronisation& test) { test.server.stop(); },
+                            "The connection to the server broke off. “Play online” takes you back"}),
+    testing::PrintToStringParamName());
 
 TEST(Countdown, ShowsWholeSecondsInTwoDigits) {
     const std::pair<float, const char*> cases[] = {

@@ -101,7 +101,7 @@ TEST_F(WaitingRoomTest, TheMasterMayStartOnceTheRoomIsFullAndReady) {
     Peer& ann = server.join("Ann", room);
     EXPECT_FALSE(ann.room()->options.open);
     tap("Seat1/Delete");
-    EXPECT_FALSE(ann.connected());
+    EXPECT_EQ(ann.room(), nullptr);
 
     Peer& bob = server.join("Bob", room);
     bob.sit("Bobby", 3, 4);
@@ -117,6 +117,28 @@ TEST_F(WaitingRoomTest, TheMasterMayStartOnceTheRoomIsFullAndReady) {
     EXPECT_EQ(bob.room()->options, (net::RoomOptions{.visible = false, .open = false}));
     ASSERT_EQ(bob.events.at(2).code, 3);
     EXPECT_EQ(bob.events.at(2).payload, net::Value(net::Values{0, 3, noIcon, noIcon, noIcon, noIcon}));
+}
+
+TEST_F(WaitingRoomTest, ARemovedPlayerLearnsWhyInTheLobby) {
+    Peer& ann = server.host("Ann", "11111111", {.maxPlayers = 3});
+    enter();
+    ann.removePlayer(onlineClient().playerNumber());
+    server.settle();
+    EXPECT_EQ(game.scene(), "Lobby");
+    EXPECT_THAT(game.textOf("Failure"), HasSubstr("host took you off the table"));
+}
+
+TEST_F(WaitingRoomTest, TheMastersOwnDeleteButtonLeavesTheTable) {
+    tap("Create");
+    const std::string room = onlineClient().room()->name;
+    Peer& ann = server.join("Ann", room);
+    tap("Seat0/Delete");
+    game.waitForScene("Lobby");
+    server.settle();
+    EXPECT_TRUE(ann.isMaster());
+    EXPECT_EQ(ann.room()->playerCount(), 1);
+    EXPECT_EQ(game.textOf("Failure"), "");
+    EXPECT_EQ(game.log.take("Dropped"), 0);
 }
 
 } // namespace

@@ -10,6 +10,7 @@ namespace support {
 namespace {
 
 using device::Habit;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// `TESSAVON_SEED` plays other games than the usual ones.
@@ -158,6 +159,7 @@ TEST_F(OnlineFault, AnIdlePlayerLeavesWhenTheCountdownEndsAndMayReturn) {
     party[1].habit = Habit::Hesitates;
     EXPECT_NEAR(secondsToNextMove(party, party[2]), 60, 1.5);
     EXPECT_EQ(party[1].status.scene, "Menu");
+    EXPECT_THAT(party[1].status.note, HasSubstr("time to move ran out"));
 
     party[1].habit = Habit::Plays;
     party.goOnline(party[1]);
@@ -170,6 +172,7 @@ TEST_F(OnlineFault, TheMasterRemovesAnIdlePlayerWhoseClockIsSlow) {
     party[1].clockRate = 0.5;
     EXPECT_NEAR(secondsToNextMove(party, party[2]), 66, 1.5);
     EXPECT_EQ(party[1].status.scene, "Menu");
+    EXPECT_THAT(party[1].status.note, HasSubstr("long wait for your move"));
     party.finish({0, 2});
 }
 
@@ -180,8 +183,9 @@ TEST_F(OnlineFault, AStrangerWhoTakesAFreePlaceIsRemoved) {
     Device& stranger = party.arrive();
     stranger.tap("Code", party[0].status.room);
     stranger.tap("Connect");
-    party.runUntil("the stranger's removal", [&] { return stranger.warningsWith("Lost the server") > 0; });
+    party.runUntil("the stranger's removal", [&] { return stranger.status.scene == "Menu"; });
     party.run(1);
+    EXPECT_THAT(stranger.status.note, HasSubstr("no seat for you"));
     party.goOnline(stranger);
     party.run(2);
     EXPECT_EQ(stranger.status.scene, "Lobby");

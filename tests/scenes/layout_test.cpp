@@ -1,6 +1,8 @@
 #include "flow/game.h"
 #include "localization/languages.h"
+#include "localization/localization_manager.h"
 #include "menus/help/rule_pages.h"
+#include "platform/media/unicode.h"
 #include "scenes/scenes.h"
 #include "services/game_service/google_play_init.h"
 #include "services/multiplayer.h"
@@ -127,6 +129,7 @@ void hints(GameDriver& game) {
 void paused(GameDriver& game) {
     table(game);
     game.tap("Pause");
+    EXPECT_FALSE(game.shown("ClockRuns"));
 }
 
 void results(GameDriver& game) {
@@ -171,9 +174,42 @@ void waitingRoom(GameDriver& game) {
     server.settle();
 }
 
+/// Leaves the longest of these notes in the language of the screen for the next scene to show.
+void leaveLongestNote(std::initializer_list<const char*> keys) {
+    const auto length = [](const char* key) {
+        return platform::characterCount(LocalizationManager::Localize(key));
+    };
+    multiplayer().leaveNote(*std::ranges::max_element(keys, {}, length));
+}
+
+void menuNote(GameDriver& game) {
+    leaveLongestNote({"Online.TimeRanOut", "Online.RemovedIdle", "Online.NoSeat", "Online.LostGame"});
+    game.open("Menu");
+}
+
+void lobbyNote(GameDriver& game) {
+    leaveLongestNote({"Online.RemovedByHost", "Online.Lost", "Lobby.TableGone", "Lobby.NoPlaceLeft",
+                      "Lobby.NoSuchTable", "Lobby.AlreadySeated", "Lobby.JoinFailed"});
+    support::LocalServer::openLobby(game);
+}
+
+void onlinePaused(GameDriver& game) {
+    // Not the table of the language before.
+    SettingPlayer.room.clear();
+    SettingPlayer.SaveRoom();
+    auto& server = support::LocalServer::openLobby(game);
+    taps({"Create"})(game);
+    server.join("Ann", onlineClient().room()->name).sit("Ann", 3, 2, true);
+    server.settle();
+    taps({"Start"}, 3)(game);
+    game.tap("Pause");
+    EXPECT_TRUE(game.shown("ClockRuns"));
+}
+
 const std::vector<Screen> screens = {
     {"FirstStart", firstStart},
     {"Menu", updateNotice},
+    {"MenuNote", menuNote},
     {"SignedIn", signedIn(0), signOut},
     {"NoScore", signedIn(0, {"Leaderboard"})},
     {"Leaderboard", signedIn(1480, {"Leaderboard"})},
@@ -188,6 +224,7 @@ const std::vector<Screen> screens = {
     {"SeatEditor", taps({"NewGame", "Next", "Seat2"})},
     {"Connecting", connecting},
     {"Lobby", lobby},
+    {"LobbyNote", lobbyNote},
     {"WaitingRoom", waitingRoom},
     {"Boot", loading(firstScene)},
     {"Loading", loading("LoadScene")},
@@ -195,6 +232,7 @@ const std::vector<Screen> screens = {
     {"TakeBack", takeBack},
     {"Hints", hints, taps({"Hint"})},
     {"Paused", paused},
+    {"OnlinePaused", onlinePaused},
     {"Results", results},
     {"Statistics", statistics},
     {"StartCards", taps({"NewGame", "Next", "Cards"})},

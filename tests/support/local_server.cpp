@@ -41,7 +41,7 @@ void Peer::onObjectUpdate(net::ObjectId id, const net::Values& values) {
 }
 
 LocalServer::LocalServer() : frames_(engine::world().latePhase.subscribe([this] { poll(); })) {
-    configureServer(server_.port());
+    configureServer(server_->port());
 }
 
 LocalServer& LocalServer::openLobby(GameDriver& game) {
@@ -56,13 +56,13 @@ void LocalServer::poll() {
     const double now = engine::world().clock.realTime();
     for (Peer& peer : peers_)
         peer.poll(now);
-    server_.poll(now);
+    if (server_) server_->poll(now);
 }
 
 Peer& LocalServer::connect(const std::string& nickName) {
     Peer& peer = peers_.emplace_back();
     peer.setSceneSync(true);
-    peer.connect({.port = server_.port()}, "2", nickName);
+    peer.connect({.port = server_->port()}, "2", nickName);
     game_->runUntil([&] { return peer.connected(); });
     return peer;
 }

@@ -48,13 +48,15 @@ public:
 
     /// Runs until whatever has been sent has arrived and been answered.
     void settle() { game_->runSeconds(1); }
+    /// Shuts the server down, which says goodbye to every client.
+    void stop() { server_.reset(); }
 
 private:
     Peer& connect(const std::string& nickName);
     void poll();
 
     GameDriver* game_ = nullptr;
-    net::Server server_{{.port = 0}};
+    std::optional<net::Server> server_{std::in_place, net::Address{.port = 0}};
     std::deque<Peer> peers_;
     engine::Subscription frames_;
 };

@@ -69,9 +69,13 @@ void check(const ui::Element& element, Rect room, std::vector<std::string>& faul
         report("leaves the screen or its panel");
 
     checkGaps(element, faults);
+    // What floats beside a panel, such as a badge, only has to stay within the panel's own room.
+    const Rect roomBeside = room;
     if (object.find<ui::Panel>() && element.flow) room = room.cutTo(area);
-    for (const ui::Element* child : ui::shownChildren(element))
-        check(*child, object.find<ui::ScrollView>() ? child->screenArea() : room, faults);
+    for (const ui::Element* child : ui::shownChildren(element)) {
+        const Rect childRoom = child->floats ? roomBeside : room;
+        check(*child, object.find<ui::ScrollView>() ? child->screenArea() : childRoom, faults);
+    }
 }
 
 void collectControls(const ui::Element& element, std::map<std::string, Rect>& areas) {

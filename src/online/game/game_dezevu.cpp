@@ -76,12 +76,28 @@ void GameDezevu::onFrame() {
 }
 
 void GameDezevu::onLeftRoom() {
+    const bool seated = std::ranges::count(Base.playerThis, true) > 0;
     // A stranger would otherwise be led back into the room, and removed again, at each visit of the lobby.
-    if (holds(RoomEvent::NickNames) && std::ranges::count(Base.playerThis, true) == 0) {
+    if (holds(RoomEvent::NickNames) && !seated) {
         SettingPlayer.room.clear();
         SettingPlayer.SaveRoom();
     }
+    if (const char* note = noteOnLeaving(seated)) multiplayer().leaveNote(note);
     engine::world().scenes.load("Menu");
+}
+
+/// The key of the text that tells the player in the menu why they are there; null if they chose to leave.
+const char* GameDezevu::noteOnLeaving(bool seated) const {
+    // The lobby leads back to a game that is not over, as long as the room file names it.
+    const bool mayReturn = seated && !SettingPlayer.room.empty();
+    switch (onlineClient().departure()) {
+    case net::Departure::Asked: return timeRanOut_ && mayReturn ? "Online.TimeRanOut" : nullptr;
+    case net::Departure::Removed:
+        if (!seated) return "Online.NoSeat";
+        return mayReturn ? "Online.RemovedIdle" : nullptr;
+    case net::Departure::Lost: return mayReturn ? "Online.LostGame" : "Online.Lost";
+    }
+    return nullptr;
 }
 
 void GameDezevu::onPlayerEntered(const net::Player& player) {

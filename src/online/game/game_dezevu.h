@@ -59,11 +59,13 @@ private:
     static void restartTurnOfOtherDevice();
     void runCountdown(bool setUpComplete);
     void showTimers() const;
+    const char* noteOnLeaving(bool seated) const;
 
     float time = 0;                        ///< Real seconds that the turn has lasted.
     float timeDisconnect = secondsPerMove; ///< What is left of the move countdown.
     int gamerplay = -1;                    ///< The seat that `time` runs for.
     bool sendMes = false;                  ///< The set-up has been begun.
+    bool timeRanOut_ = false;              ///< This device left the room when its countdown ran out.
     Pulses pulses_;
 };
 

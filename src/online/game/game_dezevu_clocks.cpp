@@ -93,7 +93,10 @@ void GameDezevu::restartTurnOfOtherDevice() {
 void GameDezevu::runCountdown(bool setUpComplete) {
     if (setUpComplete && stageIsTimed()) timeDisconnect = std::max(timeDisconnect - realFrameTime(), 0.0F);
     if (setUpComplete && Base.Stages == Stage::RecordMove) timeDisconnect = secondsPerMove;
-    if (Base.playerThis[Base.gamerplay] && timeDisconnect == 0) ExitGame();
+    if (Base.playerThis[Base.gamerplay] && timeDisconnect == 0) {
+        timeRanOut_ = true;
+        ExitGame();
+    }
 }
 
 void GameDezevu::showTimers() const {

@@ -30,6 +30,17 @@ double now() {
     return engine::world().clock.realTime();
 }
 
+/// The key of the text that says why a room could not be entered, and what the player may do.
+const char* reasonForRefusal(net::Refusal refusal, bool rejoining) {
+    switch (refusal) {
+    case net::Refusal::NickNameTaken: return "Lobby.AlreadySeated";
+    case net::Refusal::NoSuchRoom: return rejoining ? "Lobby.TableGone" : "Lobby.NoSuchTable";
+    case net::Refusal::Full:
+    case net::Refusal::Closed: return rejoining ? "Lobby.NoPlaceLeft" : "Lobby.JoinFailed";
+    default: return "Lobby.JoinFailed";
+    }
+}
+
 void prepareOnlinePlay() {
     SettingPlayer.LoadPlayer();
     SettingPlayer.LoadOnlinePlayer();
@@ -55,6 +66,7 @@ void Lobby::onCreate() {
 }
 
 void Lobby::onFirstFrame() {
+    failure->text = multiplayer().takeNote();
     prepareOnlinePlay();
     connect();
     BaseState::RemovePool();
@@ -78,6 +90,10 @@ void Lobby::onFrame() {
         continuegame = false;
     }
     Connect->interactable = platform::characterCount(SearchRoom->text()) == roomNameLength;
+    if (SearchRoom->text() != typedCode_) {
+        typedCode_ = SearchRoom->text();
+        failure->text.clear();
+    }
 }
 
 void Lobby::join(const std::string& name) {
@@ -128,8 +144,7 @@ void Lobby::onJoinFailed(net::Refusal refusal) {
         return;
     }
     platform::logInfo(fmt::format("Cannot join the room: {}", net::describe(refusal)));
-    const bool seated = refusal == net::Refusal::NickNameTaken;
-    failure->text = LocalizationManager::Localize(seated ? "Lobby.AlreadySeated" : "Lobby.JoinFailed");
+    failure->text = LocalizationManager::Localize(reasonForRefusal(refusal, Base.continueonline));
     SettingPlayer.room.clear();
     SettingPlayer.SaveRoom();
     Base.continueonline = false;

@@ -38,7 +38,8 @@ public:
     Ref<Object> visibleMark, hiddenMark;
     Ref<ui::TextInput> SearchRoom;
     Ref<ui::Button> Connect;
-    Ref<ui::Text> failure; ///< Why the last attempt to enter a room failed.
+    /// Why the last attempt to enter a room failed, or why the player was sent here; until the next action.
+    Ref<ui::Text> failure;
 
     State stages = State::Connecting;
     int quantityPlayer = 2; ///< Of the room to create.
@@ -73,12 +74,15 @@ private:
     void join(const std::string& name);
     bool mayRetryRejoin(net::Refusal refusal) const;
     void GameMod(int mode);
+    /// Every control's first step.
+    void act();
     void SettingButtonPlayer() const;
 
     bool continuegame = false; ///< The saved room is yet to be asked for.
     bool loadlistroom = false; ///< A room list has arrived.
     double rejoinFrom_ = 0;    ///< In real time.
     double rejoinUntil_ = 0;
+    std::string typedCode_; ///< As it was at the last frame.
 };
 
 } // namespace Tessavon

@@ -16,26 +16,30 @@ void show(const Lobby::Counter& counter, int number, int least, int most) {
 
 } // namespace
 
-void Lobby::CreateRoom() {
+void Lobby::act() {
     playClick();
-    onlineClient().createRoom(newRoomName(), {.maxPlayers = quantityPlayer, .visible = visible});
     failure->text.clear();
+}
+
+void Lobby::CreateRoom() {
+    act();
+    onlineClient().createRoom(newRoomName(), {.maxPlayers = quantityPlayer, .visible = visible});
     stages = State::Joining;
 }
 
 void Lobby::SearchJoinRoom() {
-    playClick();
+    act();
     const std::string& code = SearchRoom->text();
     if (!code.empty() && code.front() >= '1' && code.front() <= '9') join(code);
 }
 
 void Lobby::JoinRoom(const std::string& name) {
-    playClick();
+    act();
     join(name);
 }
 
 void Lobby::SetGameMod(int mode) {
-    playClick();
+    act();
     GameMod(mode);
 }
 
@@ -49,33 +53,33 @@ void Lobby::GameMod(int mode) {
 }
 
 void Lobby::PlusPlayer() {
-    playClick();
+    act();
     quantityPlayer = std::min(quantityPlayer + 1, seatCount);
     quantityBot = std::min(quantityBot, seatCount - quantityPlayer);
     SettingButtonPlayer();
 }
 
 void Lobby::MinusPlayer() {
-    playClick();
+    act();
     quantityPlayer = std::max(quantityPlayer - 1, minPlayers);
     SettingButtonPlayer();
 }
 
 void Lobby::PlusBot() {
-    playClick();
+    act();
     quantityBot = std::min(quantityBot + 1, maxBots);
     quantityPlayer = std::min(quantityPlayer, seatCount - quantityBot);
     SettingButtonPlayer();
 }
 
 void Lobby::MinusBot() {
-    playClick();
+    act();
     quantityBot = std::max(quantityBot - 1, 0);
     SettingButtonPlayer();
 }
 
 void Lobby::SetVisible(bool listed) {
-    playClick();
+    act();
     visible = listed;
     SettingButtonPlayer();
 }

@@ -167,6 +167,9 @@ void LobbyNewGame::showStartButton(const net::Room& room) {
 }
 
 void LobbyNewGame::onLeftRoom() {
+    const net::Departure departure = onlineClient().departure();
+    if (departure == net::Departure::Removed) multiplayer().leaveNote("Online.RemovedByHost");
+    if (departure == net::Departure::Lost) multiplayer().leaveNote("Online.Lost");
     engine::world().scenes.load("Lobby");
 }
 

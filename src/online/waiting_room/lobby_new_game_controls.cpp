@@ -49,7 +49,12 @@ void LobbyNewGame::ExitGame() {
 void LobbyNewGame::RemuvePlayer(int seat) {
     playClick();
     const net::Room* room = onlineClient().room();
-    if (room && seat < room->playerCount()) onlineClient().removePlayer(room->players[seat].number);
+    if (!room || seat >= room->playerCount()) return;
+    // On the master's own row the button leaves the table.
+    if (room->players[seat].number == onlineClient().playerNumber())
+        onlineClient().leaveRoom();
+    else
+        onlineClient().removePlayer(room->players[seat].number);
 }
 
 void LobbyNewGame::AddPlayer(int seat) {

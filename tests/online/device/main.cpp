@@ -139,6 +139,8 @@ public:
         const net::Client& client = onlineClient();
         status_.scene = GameDriver::scene();
         status_.room = client.room() ? client.room()->name : "";
+        for (const char* note : {"Note", "Failure"})
+            if (GameDriver::shown(note)) status_.note = GameDriver::textOf(note);
         status_.connected = client.connected();
         status_.master = client.isMaster();
         if (Base.Game) describeGame(*Base.Game, status_);

@@ -38,6 +38,7 @@ struct Order {
 struct Status {
     std::string scene;
     std::string room;
+    std::string note; ///< What the menu or the lobby says of why the player is there.
     bool connected = false;
     bool master = false;
     int seat = -1;
@@ -58,7 +59,7 @@ struct Status {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Move, known, x, y, rotation, figure)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Order, habit, seconds, tap, type, unlike)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Status, scene, room, connected, master, seat, mover, moves, lastMove,
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Status, scene, room, note, connected, master, seat, mover, moves, lastMove,
                                    mayMove, cardOnTable, finished, discards, takeBacks, outcome, warnings,
                                    errors)
 
