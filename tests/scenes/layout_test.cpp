@@ -1,5 +1,6 @@
 #include "flow/game.h"
 #include "localization/languages.h"
+#include "localization/localization_manager.h"
 #include "menus/help/rule_pages.h"
 #include "scenes/scenes.h"
 #include "services/game_service/google_play_init.h"
@@ -144,6 +145,18 @@ void lobby(GameDriver& game) {
     taps({"Connect", "Visible"})(game);
 }
 
+/// Another device holds the game's own nick name at that table, under another secret.
+void seatHeld(GameDriver& game) {
+    static int rooms = 0;
+    auto& server = support::LocalServer::openLobby(game);
+    const std::string room = std::to_string(28'420'000 + 137 * ++rooms);
+    server.host(onlineClient().nickName(), room, {.maxPlayers = 6});
+    game.fillIn("Code", room);
+    taps({"Connect"})(game);
+    server.settle();
+    EXPECT_EQ(GameDriver::textOf("Failure"), LocalizationManager::Localize("Lobby.SeatHeld"));
+}
+
 /// Holds back the scene that a loading screen opens, so that the screen stays.
 auto loading(const char* screen) {
     return [screen](GameDriver& game) {
@@ -182,6 +195,7 @@ const std::vector<Screen> screens = {
     {"SeatEditor", taps({"NewGame", "Next", "Seat2"})},
     {"Connecting", connecting},
     {"Lobby", lobby},
+    {"SeatHeld", seatHeld},
     {"WaitingRoom", waitingRoom},
     {"Boot", loading(firstScene)},
     {"Loading", loading("LoadScene")},

@@ -4,6 +4,7 @@
 #include "localization/localization_manager.h"
 #include "net/limits.h"
 #include "online/online_seats.h"
+#include "online/seat_secret.h"
 #include "platform/configuration.h"
 #include "platform/log.h"
 #include "platform/media/unicode.h"
@@ -25,6 +26,14 @@ constexpr std::size_t shortestRoomName = 2;
 /// closed until its master has heard of that.
 constexpr double rejoinPatience = net::limits::silenceSeconds + 3;
 constexpr double secondsBetweenRejoins = 1;
+
+const char* failureKey(net::Refusal refusal) {
+    switch (refusal) {
+    case net::Refusal::NickNameTaken: return "Lobby.AlreadySeated";
+    case net::Refusal::SeatHeld: return "Lobby.SeatHeld";
+    default: return "Lobby.JoinFailed";
+    }
+}
 
 double now() {
     return engine::world().clock.realTime();
@@ -66,7 +75,7 @@ void Lobby::connect() {
     const std::string nickName = namePlayer + Settings.idPlayer;
     platform::logInfo("Player's name is set to " + nickName);
     onlineClient().setSceneSync(true);
-    onlineClient().connect(serverAddress(), gameVersion, nickName);
+    onlineClient().connect(serverAddress(), gameVersion, nickName, seatSecret());
     stages = State::Connecting;
 }
 
@@ -128,8 +137,7 @@ void Lobby::onJoinFailed(net::Refusal refusal) {
         return;
     }
     platform::logInfo(fmt::format("Cannot join the room: {}", net::describe(refusal)));
-    const bool seated = refusal == net::Refusal::NickNameTaken;
-    failure->text = LocalizationManager::Localize(seated ? "Lobby.AlreadySeated" : "Lobby.JoinFailed");
+    failure->text = LocalizationManager::Localize(failureKey(refusal));
     SettingPlayer.room.clear();
     SettingPlayer.SaveRoom();
     Base.continueonline = false;
