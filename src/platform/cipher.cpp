@@ -72,15 +72,6 @@ std::string randomBytes(std::size_t count) {
     return bytes;
 }
 
-std::string sha256(std::string_view bytes) {
-    std::string digest(EVP_MAX_MD_SIZE, '\0');
-    unsigned int size = 0;
-    require(EVP_Digest(bytes.data(), bytes.size(), writable(digest), &size, EVP_sha256(), nullptr) == 1,
-            "The digest failed");
-    digest.resize(size);
-    return digest;
-}
-
 std::string toHex(std::string_view bytes) {
     constexpr std::string_view digits = "0123456789abcdef";
     std::string text;
