@@ -53,7 +53,7 @@ public:
     Device(const net::Address& server, int index, Tally& tally)
         : room_(std::to_string(10'000'000 + index / playersPerRoom)), mover_(index % playersPerRoom == 0),
           tally_(tally) {
-        client_.connect(server, "2", fmt::format("Player {:014}", index));
+        client_.connect(server, "2", fmt::format("Player {:014}", index), fmt::format("{:064}", index));
     }
 
     void poll() { client_.poll(now()); }

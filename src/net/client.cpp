@@ -27,10 +27,12 @@ void Client::pause(bool paused) {
     state_->paused = paused;
 }
 
-void Client::connect(const Address& server, const std::string& gameVersion, const std::string& nickName) {
+void Client::connect(const Address& server, const std::string& gameVersion, const std::string& nickName,
+                     const std::string& secret) {
     disconnect();
     state_->nickName = nickName;
-    state_->uplink = std::make_unique<Uplink>(server, request::Hello{protocolVersion, gameVersion, nickName});
+    state_->uplink =
+        std::make_unique<Uplink>(server, request::Hello{protocolVersion, gameVersion, nickName, secret});
 }
 
 void Client::disconnect() {

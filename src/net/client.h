@@ -64,8 +64,10 @@ public:
     /// While paused, what arrives waits unreported and no stream ticks; for the time a scene loads.
     void pause(bool paused);
 
-    /// Ends any connection and starts a new one, trying until the server answers.
-    void connect(const Address& server, const std::string& gameVersion, const std::string& nickName);
+    /// Ends any connection and starts a new one, trying until the server answers. In each room, the
+    /// `secret` that first comes with a nick name holds it, so that no other player can take its seats.
+    void connect(const Address& server, const std::string& gameVersion, const std::string& nickName,
+                 const std::string& secret);
     /// If the client is in a room, the next poll reports that it left.
     void disconnect();
     bool connected() const;

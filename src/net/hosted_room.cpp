@@ -3,12 +3,18 @@
 #include "net/limits.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace net {
 
 bool isValidName(std::string_view name) {
     const auto printable = [](char letter) { return letter >= ' ' && letter <= '~'; };
     return !name.empty() && name.size() <= limits::nameBytes && std::ranges::all_of(name, printable);
+}
+
+bool isValidSecret(std::string_view secret) {
+    const auto hexadecimal = [](char digit) { return std::isxdigit(static_cast<unsigned char>(digit)) != 0; };
+    return secret.size() == 2 * limits::secretBytes && std::ranges::all_of(secret, hexadecimal);
 }
 
 HostedRoom::HostedRoom(Outlet& outlet, std::string name, RoomOptions options)
@@ -23,14 +29,23 @@ std::optional<ConnectionId> HostedRoom::connectionOf(int number) const {
     return found == members_.end() ? std::nullopt : std::optional(found->second.connection);
 }
 
-std::optional<Refusal> HostedRoom::refusalFor(const std::string& nickName) const {
+const HostedRoom::Holder* HostedRoom::holderOf(const std::string& nickName) const {
+    const auto found = std::ranges::find(holders_, nickName, &Holder::nickName);
+    return found == holders_.end() ? nullptr : &*found;
+}
+
+std::optional<Refusal> HostedRoom::refusalFor(const std::string& nickName,
+                                              const std::string& secretDigest) const {
+    const Holder* holder = holderOf(nickName);
+    if (holder && holder->secretDigest != secretDigest) return Refusal::SeatHeld;
     if (room_.find(nickName)) return Refusal::NickNameTaken;
-    if (room_.full()) return Refusal::Full;
+    if (room_.full() || (!holder && holders_.size() == limits::heldNickNames)) return Refusal::Full;
     if (!room_.options.open) return Refusal::Closed;
     return std::nullopt;
 }
 
-int HostedRoom::enter(ConnectionId connection, const std::string& nickName) {
+int HostedRoom::enter(ConnectionId connection, const std::string& nickName, const std::string& secretDigest) {
+    if (!holderOf(nickName)) holders_.push_back({nickName, secretDigest});
     const Player player{++lastNumber_, nickName};
     tellOthers(player.number, notice::PlayerEntered{player});
     room_.players.push_back(player);

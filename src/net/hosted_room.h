@@ -12,6 +12,8 @@ using Offence = std::string_view;
 
 /// Whether `name` may stand for a player, room, scene, template or version: short, and safe to log.
 bool isValidName(std::string_view name);
+/// Whether `secret` is as long as the protocol has it, in hexadecimal digits.
+bool isValidSecret(std::string_view secret);
 
 /// One room on the server: who is in it, and what each of them is told.
 class HostedRoom {
@@ -23,10 +25,11 @@ public:
     /// Empty when there is no such player.
     std::optional<ConnectionId> connectionOf(int number) const;
 
-    /// Empty when a player of this nick name may enter.
-    std::optional<Refusal> refusalFor(const std::string& nickName) const;
-    /// Seats the player, tells them the state of the room and returns their number.
-    int enter(ConnectionId connection, const std::string& nickName);
+    /// Empty when a player of this nick name, with a secret of this digest, may enter.
+    std::optional<Refusal> refusalFor(const std::string& nickName, const std::string& secretDigest) const;
+    /// Seats the player, tells them the state of the room and returns their number. The first to enter
+    /// under a nick name holds it for as long as the room lasts.
+    int enter(ConnectionId connection, const std::string& nickName, const std::string& secretDigest);
     void leave(int number);
 
     /// Carries out a request of the player with the number `sender`.
@@ -42,6 +45,14 @@ private:
         ConnectionId connection;
         std::map<int, std::string> objects; ///< Template names by serial.
     };
+    /// A nick name and the digest of the secret that holds it. Only the digest is kept, so that the
+    /// server's memory gives no secret away.
+    struct Holder {
+        std::string nickName;
+        std::string secretDigest;
+    };
+
+    const Holder* holderOf(const std::string& nickName) const;
 
     bool isMaster(int number) const { return room_.master().number == number; }
     void tellOthers(int sender, const Notice& notice, Delivery delivery = Delivery::Reliable);
@@ -52,6 +63,7 @@ private:
     int lastNumber_ = 0;
     std::string scene_;
     std::vector<std::string> cache_; ///< Encoded events, oldest first.
+    std::vector<Holder> holders_;
 };
 
 } // namespace net

@@ -10,7 +10,8 @@ inline constexpr std::size_t requestBytes = 1024;
 inline constexpr std::size_t noticeBytes = 4096;
 inline constexpr std::size_t nesting = 4; ///< Lists within lists, the message itself included.
 inline constexpr std::size_t listLength = 64;
-inline constexpr std::size_t nameBytes = 48; ///< Nick, room, scene, template and version names.
+inline constexpr std::size_t nameBytes = 48;   ///< Nick, room, scene, template and version names.
+inline constexpr std::size_t secretBytes = 32; ///< Of a player's secret, which travels as hexadecimal digits.
 
 // One connection. A client sends once a tick and repeats nothing within it, so that the rates hold at
 // any frame rate; the bursts cover what piles up in the longest silence that is borne.
@@ -27,7 +28,8 @@ inline constexpr double greetingSeconds = 10;
 // One room.
 inline constexpr int playersPerRoom = 6;
 inline constexpr std::size_t objectsPerPlayer = 8;
-inline constexpr std::size_t cachedEvents = 32; ///< Identical events count once.
+inline constexpr std::size_t cachedEvents = 32;  ///< Identical events count once.
+inline constexpr std::size_t heldNickNames = 32; ///< Each bound to the secret that came with it first.
 
 // The whole server.
 inline constexpr std::size_t rooms = 1024;

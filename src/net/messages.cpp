@@ -157,7 +157,7 @@ private:
         target = static_cast<Enum>(number);
         return true;
     }
-    static bool get(const object& from, Refusal& to) { return getUpTo(Refusal::ServerFull, from, to); }
+    static bool get(const object& from, Refusal& to) { return getUpTo(Refusal::SeatHeld, from, to); }
     static bool get(const object& from, Receivers& to) { return getUpTo(Receivers::Master, from, to); }
 
     template <class T>
@@ -180,6 +180,14 @@ private:
     }
 };
 
+/// The greeting of the first protocol.
+struct HelloWithoutSecret {
+    int protocol = 0;
+    std::string gameVersion;
+    std::string nickName;
+    static auto fields(auto& self) { return std::tie(self.protocol, self.gameVersion, self.nickName); }
+};
+
 } // namespace
 
 std::string encode(const Request& request) {
@@ -191,7 +199,11 @@ std::string encode(const Notice& notice) {
 }
 
 std::optional<Request> decodeRequest(std::string_view bytes) {
-    return Reader::decode<Request>(bytes, limits::requestBytes);
+    if (auto request = Reader::decode<Request>(bytes, limits::requestBytes)) return request;
+    const auto old = Reader::decode<std::variant<HelloWithoutSecret>>(bytes, limits::requestBytes);
+    if (!old) return std::nullopt;
+    const auto& [protocol, gameVersion, nickName] = std::get<0>(*old);
+    return request::Hello{protocol, gameVersion, nickName, {}};
 }
 
 std::optional<Notice> decodeNotice(std::string_view bytes) {

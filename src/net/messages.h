@@ -10,7 +10,7 @@
 
 namespace net {
 
-inline constexpr int protocolVersion = 1;
+inline constexpr int protocolVersion = 2;
 
 /// What a client sends.
 namespace request {
@@ -18,7 +18,11 @@ struct Hello {
     int protocol = protocolVersion;
     std::string gameVersion; ///< Clients meet only those of the same version.
     std::string nickName;
-    static auto fields(auto& self) { return std::tie(self.protocol, self.gameVersion, self.nickName); }
+    /// Holds the player's seats: 2 × `limits::secretBytes` hexadecimal digits. Sent to the server alone.
+    std::string secret;
+    static auto fields(auto& self) {
+        return std::tie(self.protocol, self.gameVersion, self.nickName, self.secret);
+    }
 };
 struct JoinLobby {};
 struct CreateRoom {
@@ -135,7 +139,8 @@ using Notice = std::variant<notice::Greeting, notice::RoomList, notice::Joined, 
 std::string encode(const Request& request);
 std::string encode(const Notice& notice);
 
-/// Empty unless `bytes` are exactly one well-formed message within the limits.
+/// Empty unless `bytes` are exactly one well-formed message within the limits. The greeting of the first
+/// protocol, which had no secret, is read as a `Hello` with an empty one, so that it can be turned away.
 std::optional<Request> decodeRequest(std::string_view bytes);
 std::optional<Notice> decodeNotice(std::string_view bytes);
 

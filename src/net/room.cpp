@@ -39,6 +39,7 @@ std::string_view describe(Refusal refusal) {
     case Refusal::NameTaken: return "a room of this name exists";
     case Refusal::BadOptions: return "the room's name or size is not allowed";
     case Refusal::ServerFull: return "the server holds too many rooms";
+    case Refusal::SeatHeld: return "the nick name belongs to another player of the room";
     }
     return "unknown reason";
 }

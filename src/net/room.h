@@ -74,7 +74,7 @@ struct Room {
 };
 
 /// Why a room could not be created or joined.
-enum class Refusal { NoSuchRoom, Closed, Full, NickNameTaken, NameTaken, BadOptions, ServerFull };
+enum class Refusal { NoSuchRoom, Closed, Full, NickNameTaken, NameTaken, BadOptions, ServerFull, SeatHeld };
 
 std::string_view describe(Refusal refusal);
 

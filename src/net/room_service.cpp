@@ -1,5 +1,6 @@
 #include "net/room_service.h"
 
+#include "platform/cipher.h"
 #include "platform/log.h"
 
 #include <fmt/core.h>
@@ -74,12 +75,17 @@ void RoomService::tell(const Peer& peer, const Notice& notice) {
     outlet_.send(peer.connection, encode(notice), Delivery::Reliable);
 }
 
+/// A client of another protocol is told that it is not accepted, and leaves by itself.
 Offence RoomService::handle(Peer& peer, const request::Hello& hello) {
-    const bool accepted =
-        hello.protocol == protocolVersion && isValidName(hello.gameVersion) && isValidName(hello.nickName);
+    const bool accepted = hello.protocol == protocolVersion && isValidName(hello.gameVersion) &&
+                          isValidName(hello.nickName) && isValidSecret(hello.secret);
     if (accepted) {
         peer.gameVersion = hello.gameVersion;
         peer.nickName = hello.nickName;
+        peer.secretDigest = platform::sha256(hello.secret);
+    } else {
+        platform::logInfo(
+            fmt::format("Did not accept the client at {}, of protocol {}", peer.host.text(), hello.protocol));
     }
     tell(peer, notice::Greeting{accepted});
     return {};

@@ -33,6 +33,7 @@ private:
         double byteCredit = limits::byteBurst;
         std::string gameVersion;
         std::string nickName; ///< Empty until the peer has been accepted.
+        std::string secretDigest;
         bool inLobby = false;
         HostedRoom* room = nullptr;
         int number = 0;

@@ -1,4 +1,7 @@
 #include "net/room_service.h"
+#include "platform/log.h"
+
+#include <fmt/core.h>
 
 namespace net {
 
@@ -25,8 +28,12 @@ std::optional<Refusal> RoomService::refusalFor(const Peer& peer, const request::
 Offence RoomService::handle(Peer& peer, const request::JoinRoom& join) {
     if (peer.room) return {};
     const auto found = rooms_.find({peer.gameVersion, join.name});
-    const auto refusal =
-        found == rooms_.end() ? Refusal::NoSuchRoom : found->second.refusalFor(peer.nickName);
+    const auto refusal = found == rooms_.end() ? Refusal::NoSuchRoom
+                                               : found->second.refusalFor(peer.nickName, peer.secretDigest);
+    if (refusal == Refusal::SeatHeld)
+        platform::logWarning(fmt::format("Refused the peer at {} the nick name {} in room {}: it came with "
+                                         "another secret",
+                                         peer.host.text(), peer.nickName, join.name));
     if (refusal)
         tell(peer, notice::JoinFailed{*refusal});
     else
@@ -64,7 +71,7 @@ Offence RoomService::handle(Peer& peer, const request::RemovePlayer& remove) {
 void RoomService::enter(Peer& peer, HostedRoom& room) {
     peer.inLobby = false;
     peer.room = &room;
-    peer.number = room.enter(peer.connection, peer.nickName);
+    peer.number = room.enter(peer.connection, peer.nickName, peer.secretDigest);
     if (room.room().options.visible) relist(peer);
 }
 

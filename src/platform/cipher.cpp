@@ -1,6 +1,7 @@
 #include "platform/cipher.h"
 
 #include <openssl/evp.h>
+#include <openssl/rand.h>
 
 #include <memory>
 #include <stdexcept>
@@ -63,6 +64,21 @@ std::string aesEncrypt(std::string_view data, std::string_view key, std::string_
 
 std::string aesDecrypt(std::string_view data, std::string_view key, std::string_view iv) {
     return aes(Direction::Decrypt, data, key, iv);
+}
+
+std::string randomBytes(std::size_t count) {
+    std::string bytes(count, '\0');
+    require(RAND_bytes(writable(bytes), length(bytes)) == 1, "The system's random source failed");
+    return bytes;
+}
+
+std::string toHex(std::string_view bytes) {
+    constexpr std::string_view digits = "0123456789abcdef";
+    std::string text;
+    text.reserve(2 * bytes.size());
+    for (const unsigned char byte : bytes)
+        text.append({digits[byte >> 4], digits[byte & 15]});
+    return text;
 }
 
 std::string toBase64(std::string_view bytes) {

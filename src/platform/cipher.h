@@ -16,6 +16,15 @@ std::string deriveKey(std::string_view password, std::string_view salt, int iter
 std::string aesEncrypt(std::string_view data, std::string_view key, std::string_view iv);
 std::string aesDecrypt(std::string_view data, std::string_view key, std::string_view iv);
 
+/// Bytes from the system's random source, fit for secrets.
+std::string randomBytes(std::size_t count);
+
+/// The SHA-256 digest, 32 bytes.
+std::string sha256(std::string_view bytes);
+
+/// Two lower-case hexadecimal digits per byte.
+std::string toHex(std::string_view bytes);
+
 /// Standard Base64, padded, without line breaks.
 std::string toBase64(std::string_view bytes);
 /// White space in `text` is ignored.

@@ -36,7 +36,7 @@ struct ClientTest : testing::Test {
     RecordingClient& connect(const std::string& nickName, const std::string& version = "2") {
         RecordingClient& client = clients.emplace_back();
         client.setSceneSync(true);
-        client.connect(address, version, nickName);
+        client.connect(address, version, nickName, support::secretOf(nickName));
         run();
         return client;
     }
@@ -69,7 +69,7 @@ struct ClientTest : testing::Test {
 
 TEST_F(ClientTest, KeepsTryingUntilAServerAnswers) {
     RecordingClient& ann = clients.emplace_back();
-    ann.connect(address, "2", "Ann");
+    ann.connect(address, "2", "Ann", support::secretOf("Ann"));
     for (int second = 0; second < 60; ++second)
         ann.poll(now += 1);
     EXPECT_THAT(ann.heard(), IsEmpty());
@@ -217,7 +217,7 @@ TEST_F(ClientTest, StaysWithinTheLimitsWhenAskedOnEveryFrameAtAnyRate) {
 TEST(ServerProgram, ServesOnTheNamedPortUntilItIsStopped) {
     support::ServerProcess server;
     RecordingClient ann;
-    ann.connect({"localhost", server.address.port}, "2", "Ann");
+    ann.connect({"localhost", server.address.port}, "2", "Ann", support::secretOf("Ann"));
     // The client's clock crawls, so that however slow the machine is, nothing times out.
     for (int step = 0; step < 30'000 && !ann.connected(); ++step) {
         ann.poll(step * 1e-4);
@@ -235,7 +235,8 @@ TEST(ServerProgram, ServesOnTheNamedPortUntilItIsStopped) {
 struct RawPeer final : Inlet {
     RawPeer(int port, double now, int number)
         : transport(Transport::connect(*Host::parse("127.0.0.1"), port, now)),
-          hello(encode(request::Hello{protocolVersion, "2", fmt::format("Mallory {}", number)})) {}
+          hello(encode(request::Hello{protocolVersion, "2", fmt::format("Mallory {}", number),
+                                      support::secretOf("Mallory")})) {}
 
     void onConnected(ConnectionId, Host) override { transport->send(0, hello, Delivery::Reliable); }
     void onMessage(ConnectionId, std::string_view) override { greeted = true; }
@@ -269,8 +270,8 @@ TEST(ServerProgram, SurvivesMutatedMessagesOverTheWireAndKeepsItsPlayers) {
             poll();
         return condition();
     };
-    ann.connect(server.address, "2", "Ann");
-    bob.connect(server.address, "2", "Bob");
+    ann.connect(server.address, "2", "Ann", support::secretOf("Ann"));
+    bob.connect(server.address, "2", "Bob", support::secretOf("Bob"));
     ASSERT_TRUE(await([&] { return ann.connected() && bob.connected(); }));
     ann.createRoom("table", {.maxPlayers = 2});
     ASSERT_TRUE(await([&] { return ann.room() != nullptr; }));

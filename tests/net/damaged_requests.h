@@ -2,13 +2,14 @@
 
 #include "net/messages.h"
 #include "support/mutator.h"
+#include "support/test_secret.h"
 
 namespace net {
 
 /// One request of every kind, for a peer that sends them in any order.
 inline std::vector<Request> sampleRequests() {
     using namespace request;
-    return {Hello{protocolVersion, "2", "Mallory"},
+    return {Hello{protocolVersion, "2", "Mallory", support::secretOf("Mallory")},
             JoinLobby{},
             CreateRoom{"den", {.maxPlayers = 4}},
             JoinRoom{"den"},

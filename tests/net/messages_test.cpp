@@ -15,7 +15,7 @@ std::string updateWith(Values values) {
 }
 
 TEST(Messages, KeepTheirBytes) {
-    EXPECT_EQ(encode(request::Hello{1, "2", "Ann"}), "\x94\x00\x01\xA1\x32\xA3\x41nn"s);
+    EXPECT_EQ(encode(request::Hello{2, "2", "Ann", "0f"}), "\x95\x00\x02\xA1\x32\xA3\x41nn\xA2\x30\x66"s);
     EXPECT_EQ(encode(Event{6, -1, 2, true}), "\x95\x0A\x06\xFF\x02\xC3"s);
 }
 

@@ -32,7 +32,8 @@ struct RoomServiceTest : testing::Test, Outlet {
         closed.erase(id);
         told.erase(id);
         service.onConnected(id, *Host::parse(address));
-        ask(id, Hello{protocolVersion, "2", "Player " + std::to_string(id)});
+        const std::string nickName = "Player " + std::to_string(id);
+        ask(id, Hello{protocolVersion, "2", nickName, support::secretOf(nickName)});
     }
 
     void enter(ConnectionId id) {
@@ -84,6 +85,32 @@ TEST_F(RoomServiceTest, DropsAGuestWhoOverstepsAndPassesNothingOn) {
         expectGuestDropped(reason);
         enter(guest);
     }
+}
+
+TEST_F(RoomServiceTest, SeatsANickNameOnlyWithTheSecretThatFirstCameWithIt) {
+    const std::string nickName = "Player " + std::to_string(guest);
+    const std::string otherSecret = support::secretOf("Mallory");
+    ask(guest, LeaveRoom{});
+    told.clear();
+    service.onConnected(outsider, *Host::parse("127.0.0.1"));
+    ask(outsider, Hello{protocolVersion, "2", nickName, otherSecret});
+    ask(outsider, JoinRoom{"table"});
+    ASSERT_EQ(take<notice::JoinFailed>(outsider).at(0).refusal, Refusal::SeatHeld);
+    const std::vector<std::string> lines = log.lines();
+    EXPECT_EQ(log.take("another secret"), 1);
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find(otherSecret), std::string::npos) << line;
+    EXPECT_TRUE(take<notice::PlayerEntered>(master).empty());
+
+    enter(guest);
+    EXPECT_EQ(take<notice::PlayerEntered>(master).size(), 1);
+
+    // A client of the first protocol greets without a secret. It is told that it is not accepted.
+    constexpr ConnectionId older = 3;
+    service.onConnected(older, *Host::parse("127.0.0.1"));
+    service.onMessage(older, std::string("\x94\x00\x01\xA1\x32\xA3Old", 9));
+    EXPECT_FALSE(take<notice::Greeting>(older).at(0).accepted);
+    EXPECT_FALSE(closed.contains(older));
 }
 
 TEST_F(RoomServiceTest, UpdatesOnlyTheSendersOwnObjects) {

@@ -1,6 +1,7 @@
 #include "faulty_link.h"
 #include "net/recording_client.h"
 #include "net/server.h"
+#include "support/test_secret.h"
 
 #include <gmock/gmock.h>
 
@@ -31,8 +32,8 @@ struct LineOutage : testing::Test {
     }
 
     void SetUp() override {
-        ann.connect({"127.0.0.1", annLine.port()}, "2", "Ann");
-        bob.connect({"127.0.0.1", bobLine.port()}, "2", "Bob");
+        ann.connect({"127.0.0.1", annLine.port()}, "2", "Ann", support::secretOf("Ann"));
+        bob.connect({"127.0.0.1", bobLine.port()}, "2", "Bob", support::secretOf("Bob"));
         runUntil([&] { return ann.connected() && bob.connected(); });
         ann.createRoom("table", {.maxPlayers = 2});
         runUntil([&] { return ann.room() != nullptr; });

@@ -1,7 +1,10 @@
 #include "party.h"
 
 #include <fmt/core.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <thread>
 
 namespace support {
 namespace {
@@ -47,6 +50,7 @@ void Device::beginFrame() {
 
 void Device::endFrame() {
     status = nlohmann::json::parse(process_->readLine());
+    ownMoves_ += status.committed;
     warnings.insert(warnings.end(), status.warnings.begin(), status.warnings.end());
     if (!status.errors.empty()) throw std::runtime_error("A device logged: " + status.errors.front());
 }
@@ -56,20 +60,43 @@ int Device::warningsWith(std::string_view text) const {
     return static_cast<int>(std::ranges::count_if(warnings, hasText));
 }
 
-Party::Party(std::string cards, std::uint64_t seed) : cards_(std::move(cards)), seed_(seed) {}
+Party::Party(std::string cards, std::uint64_t seed, RoomServer server)
+    : cards_(std::move(cards)), seed_(seed) {
+    if (server == RoomServer::InProcess)
+        server_.emplace(net::Address{.port = 0});
+    else
+        program_.emplace(folder_.path() / "server.log");
+}
 
 Party::~Party() {
     std::ranges::for_each(devices_, &Device::quit);
     for (const char* offence : {"flooded", "malformed", "only the master"})
-        EXPECT_EQ(log_.take(offence), 0) << "an honest device was dropped: " << offence;
+        EXPECT_THAT(serverLines(offence), testing::IsEmpty()) << "an honest device was dropped: " << offence;
 }
 
-Device& Party::arrive() {
+std::vector<std::string> Party::serverLines(std::string_view text) {
+    std::vector<std::string> lines;
+    if (server_) {
+        for (std::string& line : log_.lines())
+            if (line.find(text) != std::string::npos) lines.push_back(std::move(line));
+        log_.take(text);
+        return lines;
+    }
+    std::ifstream file(folder_.path() / "server.log");
+    for (std::string line; std::getline(file, line);)
+        if (line.find(text) != std::string::npos) lines.push_back(line);
+    return lines;
+}
+
+Device& Party::arrive(std::optional<int> impostorOf) {
     const std::size_t index = devices_.size();
-    std::vector<std::string> arguments{"--folder", folder_.path(), "--player",
-                                       fmt::format("0101202612000{}", index)};
+    const platform::Path folder =
+        impostorOf ? folder_.path() / fmt::format("impostor {}", index) : folder_.path();
+    platform::createFolder(folder);
+    std::vector<std::string> arguments{"--folder", folder, "--player",
+                                       fmt::format("0101202612000{}", impostorOf.value_or(index))};
     if (!cards_.empty()) arguments.insert(arguments.end(), {"--cards", cards_});
-    Device& device = devices_.emplace_back(arguments, server_.port(), 1000 * seed_ + 100 * index);
+    Device& device = devices_.emplace_back(arguments, serverPort(), 1000 * seed_ + 100 * index);
     device.launch();
     goOnline(device);
     return device;
@@ -115,8 +142,20 @@ void Party::step() {
     for (Device& device : devices_)
         if (device.running()) device.endFrame();
     pumpLinks();
-    server_.poll(now_);
+    if (server_)
+        server_->poll(now_);
+    else
+        keepPace();
     pumpLinks();
+}
+
+void Party::keepPace() {
+    const auto due = paceStart_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                      std::chrono::duration<double>(now_));
+    if (const auto wall = std::chrono::steady_clock::now(); due > wall)
+        std::this_thread::sleep_until(due);
+    else
+        paceStart_ = wall - (due - paceStart_);
 }
 
 void Party::run(double seconds) {
@@ -132,7 +171,7 @@ void Party::runUntil(const std::string& what, const std::function<bool()>& condi
             message.append("\n")
                 .append(nlohmann::json(device.status).dump())
                 .append(nlohmann::json(device.warnings).dump());
-        message.append("\nserver: ").append(nlohmann::json(log_.lines()).dump());
+        message.append("\nserver: ").append(nlohmann::json(serverLines("")).dump());
         throw std::runtime_error(message);
     }
 }

@@ -5,8 +5,10 @@
 #include "net/server.h"
 #include "support/child_process.h"
 #include "support/log_watch.h"
+#include "support/server_process.h"
 #include "support/temporary_data_folder.h"
 
+#include <chrono>
 #include <deque>
 #include <functional>
 
@@ -38,27 +40,38 @@ public:
     void endFrame();
 
     int warningsWith(std::string_view text) const;
+    /// The own moves that this device has recorded, its person's and its computer's.
+    int ownMoves() const { return ownMoves_; }
 
 private:
     std::vector<std::string> arguments_;
     std::uint64_t seed_;
     std::optional<ChildProcess> process_;
+    int ownMoves_ = 0;
 };
+
+/// Where the devices meet: the room service within the test, in lockstep with them, or the program
+/// `tessavon-server`, which keeps the time of the wall clock. A party then runs no faster than that.
+enum class RoomServer { InProcess, Program };
 
 /// A room server and the devices of some players, on loopback. All run in lockstep on one simulated clock, so
 /// a game takes no longer than its computing and goes the same way however busy the machine is.
 class Party {
 public:
-    /// `cards` replaces the base set, unless it is empty. Every run with one seed is alike.
-    Party(std::string cards, std::uint64_t seed);
+    /// `cards` replaces the base set, unless it is empty. Every run with one seed is alike, if the room
+    /// service is in process.
+    Party(std::string cards, std::uint64_t seed, RoomServer server = RoomServer::InProcess);
     ~Party();
 
     Device& operator[](int index) { return devices_.at(index); }
     std::deque<Device>& devices() { return devices_; }
     double now() const { return now_; }
+    /// Holds the data folder of each device.
+    const platform::Path& folder() const { return folder_.path(); }
 
-    /// One more device, in the lobby.
-    Device& arrive();
+    /// One more device, in the lobby. An impostor has the player id, and so the nick name, of the device with
+    /// that index, but a data folder of its own.
+    Device& arrive(std::optional<int> impostorOf = {});
     /// Takes a device from the menu to the lobby, which returns to an unfinished game by itself.
     void goOnline(Device& device);
     /// Goes through the lobby and the waiting room into a game, in which device i has seat i.
@@ -73,15 +86,23 @@ public:
     /// Plays on to the results, and expects all of these devices to have had the same game.
     void finish(const std::vector<int>& indexes);
 
+    /// The server's lines so far that contain `text`.
+    std::vector<std::string> serverLines(std::string_view text);
+
 private:
     void pumpLinks();
+    int serverPort() const { return server_ ? server_->port() : program_->address.port; }
+    /// Keeps the simulated clock from running ahead of the wall clock.
+    void keepPace();
 
     LogWatch log_;
     TemporaryDataFolder folder_;
     std::string cards_;
     std::uint64_t seed_;
     double now_ = 0;
-    net::Server server_{{.port = 0}};
+    std::optional<net::Server> server_;
+    std::optional<ServerProcess> program_;
+    std::chrono::steady_clock::time_point paceStart_ = std::chrono::steady_clock::now();
     std::deque<Device> devices_;
 };
 

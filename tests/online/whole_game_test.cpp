@@ -195,6 +195,63 @@ TEST_F(OnlineFault, AStrangerWhoTakesAFreePlaceIsRemoved) {
     party.finish({0, 1, 2});
 }
 
+/// Players who meet over the server program, among them one who cheats.
+struct OnlineSeats : testing::Test {
+    void SetUp() override { party.startGame(3); }
+
+    std::string secretIn(const platform::Path& dataFolder) const {
+        std::ifstream file(party.folder() / dataFolder / "seat.secret");
+        std::string secret;
+        std::getline(file, secret);
+        return secret;
+    }
+
+    Party party{shortDeck(), seed(), RoomServer::Program};
+};
+
+TEST_F(OnlineSeats, AnImpostorIsRefusedTheSeatOfAnAbsentPlayerWhoComesBack) {
+    party.runToTurnOf(party[0], 3);
+    const std::string room = party[0].status.room;
+    party[2].kill();
+    party.run(12);
+    Device& impostor = party.arrive(2);
+    const auto tryToJoin = [&] {
+        impostor.tap("Code", room);
+        impostor.tap("Connect");
+        party.runUntil("the refusal", [&] { return !impostor.status.note.empty(); });
+    };
+    tryToJoin();
+    party[2].launch();
+    party.goOnline(party[2]);
+    party.runToTurnOf(party[2], party[0].status.moves);
+    EXPECT_EQ(party[2].status.seat, 2);
+    tryToJoin();
+    party.finish({0, 1, 2});
+    EXPECT_EQ(impostor.status.scene, "Lobby");
+    EXPECT_EQ(impostor.status.note, "Your seat at that table belongs to another device.");
+
+    const std::vector<std::string> refusals = party.serverLines("another secret");
+    EXPECT_EQ(refusals.size(), 2);
+    const std::string secrets[] = {secretIn("01012026120002"), secretIn("impostor 3/01012026120002")};
+    for (const std::string& line : refusals) {
+        EXPECT_THAT(line, testing::HasSubstr("Player 01012026120002"));
+        for (const std::string& secret : secrets)
+            EXPECT_THAT(line, testing::Not(testing::HasSubstr(secret)));
+    }
+    EXPECT_EQ(secrets[0].size(), 64);
+    EXPECT_NE(secrets[0], secrets[1]);
+}
+
+TEST_F(OnlineSeats, MovesThatAPlayerMakesForOtherSeatsAreIgnored) {
+    party[2].habit = Habit::Forges;
+    party.finish({0, 1});
+    for (const int honest : {0, 1}) {
+        EXPECT_GT(party[honest].warningsWith("which was not theirs to make"), 0) << honest;
+        // Every seat has a third of the turns, give or take a bonus card.
+        EXPECT_GE(party[honest].ownMoves(), party[honest].status.moves / 4) << honest;
+    }
+}
+
 /// The master takes the second player for lagging, although that one has every move and is playing.
 struct OnlineRace : OnlineFault {
     void SetUp() override {

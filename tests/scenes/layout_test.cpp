@@ -153,6 +153,18 @@ void lobby(GameDriver& game) {
     taps({"Connect", "Visible"})(game);
 }
 
+/// Another device holds the game's own nick name at that table, under another secret.
+void seatHeld(GameDriver& game) {
+    static int rooms = 0;
+    auto& server = support::LocalServer::openLobby(game);
+    const std::string room = std::to_string(28'420'000 + 137 * ++rooms);
+    server.host(onlineClient().nickName(), room, {.maxPlayers = 6});
+    game.fillIn("Code", room);
+    taps({"Connect"})(game);
+    server.settle();
+    EXPECT_EQ(GameDriver::textOf("Failure"), LocalizationManager::Localize("Lobby.SeatHeld"));
+}
+
 /// Holds back the scene that a loading screen opens, so that the screen stays.
 auto loading(const char* screen) {
     return [screen](GameDriver& game) {
@@ -225,6 +237,7 @@ const std::vector<Screen> screens = {
     {"Connecting", connecting},
     {"Lobby", lobby},
     {"LobbyNote", lobbyNote},
+    {"SeatHeld", seatHeld},
     {"WaitingRoom", waitingRoom},
     {"Boot", loading(firstScene)},
     {"Loading", loading("LoadScene")},

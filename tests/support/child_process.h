@@ -15,8 +15,10 @@ std::filesystem::path builtProgram(const std::string& name);
 /// when this object ends.
 class ChildProcess {
 public:
-    /// Throws `std::system_error` if the program cannot be started.
-    ChildProcess(const std::filesystem::path& program, std::vector<std::string> arguments);
+    /// Throws `std::system_error` if the program cannot be started. Its standard error goes to `errorFile`
+    /// unless that is empty.
+    ChildProcess(const std::filesystem::path& program, std::vector<std::string> arguments,
+                 const std::filesystem::path& errorFile = {});
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

@@ -1,6 +1,7 @@
 #include "support/local_server.h"
 
 #include "services/multiplayer.h"
+#include "support/test_secret.h"
 
 namespace support {
 namespace {
@@ -62,7 +63,7 @@ void LocalServer::poll() {
 Peer& LocalServer::connect(const std::string& nickName) {
     Peer& peer = peers_.emplace_back();
     peer.setSceneSync(true);
-    peer.connect({.port = server_->port()}, "2", nickName);
+    peer.connect({.port = server_->port()}, "2", nickName, secretOf(nickName));
     game_->runUntil([&] { return peer.connected(); });
     return peer;
 }

@@ -4,6 +4,9 @@
 #include "online/game/move_audit.h"
 #include "platform/log.h"
 #include "services/multiplayer.h"
+#include "state/setting_player.h"
+
+#include <fmt/core.h>
 
 namespace Tessavon {
 namespace {
@@ -24,6 +27,24 @@ bool repeatsCard(const SetCard& move) {
         repeats = true;
     }
     return repeats;
+}
+
+/// The seat whose move the list lacks next. It is known only once every record is applied and the next
+/// turn has begun.
+std::optional<int> nextMover() {
+    switch (Base.Stages) {
+    case Stage::StartTurn:
+    case Stage::Redraw:
+    case Stage::LayCard:
+    case Stage::HandOver:
+    case Stage::CheckCard:
+    case Stage::TakeBack:
+    case Stage::SetFigure: break;
+    default: return std::nullopt;
+    }
+    const bool applied = Base.Game->nextMoveIndex() == moves().count();
+    return applied && Base.gamerplay >= 0 && Base.gamerplay < seatCount ? std::optional(Base.gamerplay)
+                                                                        : std::nullopt;
 }
 
 } // namespace
@@ -81,7 +102,13 @@ void PlayerOnline::readState(const net::Values& values) {
     const std::optional<MoveUpdate> update = MoveUpdate::read(values);
     if (!update || update->nickName != owner().nickName) return;
     countCard = update->countCard;
-    if (update->nomberCard == moves().count()) append(*update);
+    judgeWithheld();
+    if (update->nomberCard == moves().count()) {
+        if (mayGiveNextMove())
+            append(*update);
+        else
+            withheld_ = update;
+    }
     // Two devices that rejoin together must not take each other's empty lists for the state of the game.
     counted_ = countCard != MoveUpdate::noRecord || fromMaster() || onlineClient().isMaster();
     if (counted_) countIn();
@@ -92,11 +119,26 @@ bool PlayerOnline::fromMaster() const {
     return room && room->master().number == owner().number;
 }
 
-/// A move that was struck off as illegal is not waited for, whoever still holds it.
+bool PlayerOnline::mayGiveNextMove() const {
+    if (fromMaster()) return true;
+    const std::optional<int> mover = nextMover();
+    return mover && SettingPlayer.nickName[*mover] == owner().nickName;
+}
+
+/// Neither a move that was struck off as illegal nor one that the owner may not give is waited for.
 void PlayerOnline::countIn() {
-    const int held =
-        Base.Game->nextMoveWasRefused() ? std::min(countCard + 1, moves().count()) : countCard + 1;
+    const bool awaited = mayGiveNextMove() && !Base.Game->nextMoveWasRefused();
+    const int held = awaited ? countCard + 1 : std::min(countCard + 1, moves().count());
     Base.countCard = std::max(Base.countCard, held);
+}
+
+void PlayerOnline::judgeWithheld() {
+    if (!withheld_ || withheld_->nomberCard >= moves().count()) return;
+    if (moves()[withheld_->nomberCard] != withheld_->setCard)
+        platform::logWarning(fmt::format("{} sent move {} ({}), which was not theirs to make; it is ignored",
+                                         owner().nickName, withheld_->nomberCard,
+                                         withheld_->setCard.cardsName));
+    withheld_.reset();
 }
 
 void PlayerOnline::append(const MoveUpdate& update) const {

@@ -10,8 +10,11 @@ namespace Tessavon {
 bool inStep();
 
 /// A player's move stream. The owner sends its move list, one record a tick, in passes that begin at the
-/// slowest device's last record; every other device appends the record that it lacks next. Lost updates
-/// are thus made up for by a later pass, from any device that holds the record.
+/// slowest device's last record; every other device appends the record that it lacks next, if the owner
+/// may give it: the master any record, since it plays for computer seats and stands in for players who
+/// stall or leave, and any other device only the move of its own seat. The server names the owner of each
+/// stream, so no device can speak for another. Lost updates are made up for by a later pass, and a record
+/// that came from a third device waits until the mover or the master sends it too.
 class PlayerOnline final : public NetworkedComponent {
 public:
     static engine::Template recipe();
@@ -33,12 +36,16 @@ private:
 
     int slowestCount() const;
     bool fromMaster() const;
+    bool mayGiveNextMove() const;
     void countIn();
     void append(const MoveUpdate& update) const;
+    /// Logs a withheld record that turned out to be another than the one that was made.
+    void judgeWithheld();
 
-    int nomberCard = 0;    ///< The index of the record to send next.
-    bool sending = false;  ///< A pass is under way.
-    bool counted_ = false; ///< Its count has a say in `Base.countCard`.
+    int nomberCard = 0;                  ///< The index of the record to send next.
+    bool sending = false;                ///< A pass is under way.
+    bool counted_ = false;               ///< Its count has a say in `Base.countCard`.
+    std::optional<MoveUpdate> withheld_; ///< The last record that it sent and might not give.
 };
 
 } // namespace Tessavon

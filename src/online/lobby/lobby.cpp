@@ -4,6 +4,7 @@
 #include "localization/localization_manager.h"
 #include "net/limits.h"
 #include "online/online_seats.h"
+#include "online/seat_secret.h"
 #include "platform/configuration.h"
 #include "platform/log.h"
 #include "platform/media/unicode.h"
@@ -34,6 +35,7 @@ double now() {
 const char* reasonForRefusal(net::Refusal refusal, bool rejoining) {
     switch (refusal) {
     case net::Refusal::NickNameTaken: return "Lobby.AlreadySeated";
+    case net::Refusal::SeatHeld: return "Lobby.SeatHeld";
     case net::Refusal::NoSuchRoom: return rejoining ? "Lobby.TableGone" : "Lobby.NoSuchTable";
     case net::Refusal::Full:
     case net::Refusal::Closed: return rejoining ? "Lobby.NoPlaceLeft" : "Lobby.JoinFailed";
@@ -78,7 +80,7 @@ void Lobby::connect() {
     const std::string nickName = namePlayer + Settings.idPlayer;
     platform::logInfo("Player's name is set to " + nickName);
     onlineClient().setSceneSync(true);
-    onlineClient().connect(serverAddress(), gameVersion, nickName);
+    onlineClient().connect(serverAddress(), gameVersion, nickName, seatSecret());
     stages = State::Connecting;
 }
 

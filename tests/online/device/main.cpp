@@ -33,22 +33,51 @@ class Person {
 public:
     explicit Person(std::uint64_t seed) : random_(seed) {}
 
-    void act(Habit habit, const Move& unlike) {
+    /// Tells whether the person ended a move.
+    bool act(Habit habit, const Move& unlike) {
+        if (habit == Habit::Forges && Base.Game) forgeMove(*Base.Game);
         if (habit == Habit::Idles || !Base.Game || !localPersonToMove() || !Base.message[drawnCardItem])
-            return;
+            return false;
         Game& game = *Base.Game;
-        if (Base.Stages == Stage::LayCard) return game.Newcard ? game.SelectCard() : placeCard(game, unlike);
-        if (habit == Habit::Hesitates) return;
+        if (Base.Stages == Stage::LayCard) {
+            game.Newcard ? game.SelectCard() : placeCard(game, unlike);
+            return false;
+        }
+        if (habit == Habit::Hesitates) return false;
         if (Base.Stages == Stage::TakeBack && !game.remuveGamers.empty())
             game.setGamer(random_.pick(game.remuveGamers)->position());
         if (Base.Stages == Stage::SetFigure)
             if (const Ref<Gamer> offer = chooseFigure(*game.Newcard, unlike))
                 game.Newcard->setGamer(offer->position());
         game.SelectGamer();
+        return Base.Stages == Stage::RecordMove;
     }
 
 private:
     static constexpr int drawnCardItem = 6;
+
+    /// As soon as another seat's drawn card is known here, makes a move with it where it fits, without a
+    /// figure, and takes it into the own list, so that the stream sends it as this device's.
+    void forgeMove(Game& game) {
+        const int index = game.setCards.count();
+        const bool othersTurn =
+            Base.online && Base.Stages == Stage::LayCard && !Base.playerThis[Base.gamerplay];
+        if (!othersTurn || !Base.message[drawnCardItem] || game.load || index == forgedAt_ ||
+            game.nextMoveIndex() != index || Base.countCard != index)
+            return;
+        for (const Ref<FreeCell>& cell : FreeCell::all()) {
+            if (!cell->CheckComformity()) continue;
+            const auto rotation = std::ranges::find(cell->rot, true);
+            if (rotation == cell->rot.end()) continue;
+            forgedAt_ = index;
+            game.receiveMove({.cardsName = game.drawnCard().name,
+                              .cardsNomber = Base.SelectCard,
+                              .positionX = cell->position().x,
+                              .positionY = cell->position().y,
+                              .rotationZ = static_cast<int>(rotation - cell->rot.begin())});
+            return;
+        }
+    }
 
     static bool liesAs(const Card& card, const Move& move) {
         return move.known && card.position().x == move.x && card.position().y == move.y &&
@@ -83,6 +112,7 @@ private:
     }
 
     engine::Random random_;
+    int forgedAt_ = -1; ///< The index of the last forged move.
 };
 
 std::string outcomeOf(const Game& game) {
@@ -133,8 +163,9 @@ public:
     Status carryOut(const Order& order) {
         if (!order.tap.empty()) driver_.tap(order.tap);
         if (!order.type.empty()) driver_.type(order.type);
-        person_.act(order.habit, order.unlike);
+        const bool committed = person_.act(order.habit, order.unlike);
         driver_.application().runFrame(order.seconds);
+        status_.committed = committed ? 1 : 0;
 
         const net::Client& client = onlineClient();
         status_.scene = GameDriver::scene();

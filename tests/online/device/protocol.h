@@ -15,6 +15,7 @@ enum class Habit {
     Plays,
     Idles,
     Hesitates, ///< Lays the card, but never ends the move.
+    Forges,    ///< Plays, and at once sends a legal move of its own making for every other seat's turn.
 };
 
 /// Where a card was laid, and on which of its areas a figure was set (-1 none).
@@ -50,6 +51,7 @@ struct Status {
     bool finished = false;
     int discards = 0;
     int takeBacks = 0;
+    int committed = 0; ///< Moves that the person ended in this frame.
     /// Of a finished game: the seats, the moves, the cards as they lie, the scores and the supplies.
     std::string outcome;
     /// The lines of the debug log since the last status.
@@ -60,7 +62,7 @@ struct Status {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Move, known, x, y, rotation, figure)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Order, habit, seconds, tap, type, unlike)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Status, scene, room, note, connected, master, seat, mover, moves, lastMove,
-                                   mayMove, cardOnTable, finished, discards, takeBacks, outcome, warnings,
-                                   errors)
+                                   mayMove, cardOnTable, finished, discards, takeBacks, committed, outcome,
+                                   warnings, errors)
 
 } // namespace support::device
