@@ -97,7 +97,7 @@ std::string fromBase64(std::string_view text) {
     require(digits.size() % 4 == 0 && digits.find_first_of("=-") >= digits.size() - padding, complaint);
     std::string bytes(digits.size() / 4 * 3, '\0');
     require(EVP_DecodeBlock(writable(bytes), readable(digits), length(digits)) == length(bytes), complaint);
-    bytes.resize(bytes.size() - padding);
+    bytes.erase(bytes.end() - static_cast<std::ptrdiff_t>(padding), bytes.end());
     return bytes;
 }
 
