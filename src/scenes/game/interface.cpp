@@ -1,6 +1,8 @@
 #include "scenes/game/interface.h"
 
 #include "engine/art.h"
+#include "engine/world.h"
+#include "flow/control_camera.h"
 #include "flow/game.h"
 #include "hud/but_anim_game.h"
 #include "hud/dropped_card_game.h"
@@ -10,6 +12,7 @@
 #include "hud/turn_banner.h"
 #include "menus/back.h"
 #include "menus/buttons.h"
+#include "scenes/game/help_windows.h"
 
 namespace Tessavon {
 
@@ -21,6 +24,8 @@ constexpr float sideRoom = 500;
 /// The middles of the cancel and the confirm buttons, which line up with the seat panels.
 constexpr float actionsLeft = 88;
 constexpr float actionsApart = 180;
+/// Between the board's cells and the interface at its sides.
+constexpr float boardGap = 16;
 
 void addBanner(ui::Element& middle) {
     auto& turn = middle.object().add<Turn>();
@@ -96,6 +101,15 @@ void addActionButtons(ui::Element& canvas, InterfaceParts& parts) {
     parts.cancelFigure = slider.ButSellect[ButAnimGame::CancelFigure];
 }
 
+// The seat panels with the turn's buttons below them take the left edge from top to bottom; the corner
+// buttons, a rule window and the deck take the right. The board is looked at in the band between, which
+// is as wide on both sides, so that a board in the middle of the screen is in the middle of the band too.
+void keepBoardClear(ui::Element& canvas) {
+    const float side = std::max(seatColumnWidth, ruleColumnWidth()) + boardGap;
+    engine::world().objects.findComponent<ControlCamera>()->keepClearOf(canvas.get<ui::Canvas>(),
+                                                                        {.left = side, .right = side});
+}
+
 void addCornerButtonsAndHelp(ui::Element& canvas, Game& game, InterfaceParts& parts) {
     auto& corner = canvas.child("Corner").at(anchor::topRight, {-edge, -edge}).row(theme::gap);
     parts.corner = corner;
@@ -121,6 +135,7 @@ void buildGameInterface(Game& game) {
     addDeck(canvas, parts);
     addActionButtons(canvas, parts);
     addCornerButtonsAndHelp(canvas, game, parts);
+    keepBoardClear(canvas);
 }
 
 } // namespace Tessavon
