@@ -40,6 +40,12 @@ float glided(float now, float target, float whole) {
     return engine::moveTowards(now, target, std::max(whole, shortestGlide) * glideRate * engine::frameTime());
 }
 
+bool shown(const Object& object) {
+    for (const Object* above = &object; above; above = above->parent())
+        if (!above->active()) return false;
+    return true;
+}
+
 } // namespace
 
 ControlCamera& boardCamera() {
@@ -67,11 +73,29 @@ void ControlCamera::keepClearOf(engine::ui::Canvas& canvas, ScreenCover cover) {
     cover_ = cover;
 }
 
+void ControlCamera::alsoClearOf(engine::ui::Element& element) {
+    passing_.emplace_back(element);
+}
+
 engine::Rect ControlCamera::clearView() const {
     const Vec2 screen = engine::screen().size();
     if (!interface_) return {{}, screen};
     const float unit = interface_->pixelsPerUnit();
-    return {Vec2(cover_.left, cover_.bottom) * unit, screen - Vec2(cover_.right, cover_.top) * unit};
+    engine::Rect clear{Vec2(cover_.left, cover_.bottom) * unit,
+                       screen - Vec2(cover_.right, cover_.top) * unit};
+    bool laidOut = false;
+    for (const Ref<engine::ui::Element>& element : passing_) {
+        if (!element || !shown(element->object())) continue;
+        // Without a window nothing else lays the interface out.
+        if (!std::exchange(laidOut, true)) engine::ui::layOutCanvases();
+        const engine::Rect area = element->screenArea();
+        if (!area.overlaps(clear)) continue;
+        if (area.centre().y > screen.y / 2)
+            clear.max.y = std::min(clear.max.y, area.min.y);
+        else
+            clear.min.y = std::max(clear.min.y, area.max.y);
+    }
+    return clear;
 }
 
 // The box lies in the middle of the screen, so of two opposite edges the more covered one counts for both.
@@ -85,9 +109,18 @@ float ControlCamera::sizeToShow(Vec2 box) const {
     return std::max(shown.x / room.x, shown.y / room.y) * screen.y / 2;
 }
 
-void ControlCamera::zoomTo(float size) const {
-    const float largest = sizeToShow({Base.Xmax - Base.Xmin, Base.Ymax - Base.Ymin});
-    Base.MainCamera->size = std::clamp(size, smallestSize, largest);
+// Zooming out also leads towards the middle of the board, so that at the limit the whole board is seen
+// clear of the interface.
+Vec2 ControlCamera::zoomTo(float size) const {
+    const engine::Rect board{{Base.Xmin, Base.Ymin}, {Base.Xmax, Base.Ymax}};
+    const float largest = sizeToShow(board.size());
+    float& now = Base.MainCamera->size;
+    const float next = std::clamp(size, smallestSize, largest);
+    const float share = next > now ? (next - now) / (largest - now) : 0;
+    now = next;
+    const Vec2 shift = (board.centre() - position()) * share;
+    moveTo(position() + shift);
+    return shift;
 }
 
 void ControlCamera::onFirstFrame() {

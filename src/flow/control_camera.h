@@ -31,6 +31,9 @@ public:
     /// Keeps the board clear of the interface on `canvas`, which covers `cover` of the screen: the zoom-out
     /// limit and the framing of a scored area count only the rest of the screen.
     void keepClearOf(engine::ui::Canvas& canvas, ScreenCover cover);
+    /// Also keeps the board clear of `element` while it is shown, which lies over the top or the bottom of
+    /// the board between the sides.
+    void alsoClearOf(engine::ui::Element& element);
     /// The part of the screen, in pixels, on which the board is not covered.
     engine::Rect clearView() const;
     /// Glides just far enough for `area` of the board to lie in the clear view.
@@ -47,7 +50,8 @@ private:
 
     static Vec2 position();
     static void moveTo(Vec2 target);
-    void zoomTo(float size) const;
+    /// Returns how far it moved the camera.
+    Vec2 zoomTo(float size) const;
     /// The size at which a box in the middle of the screen is seen whole and clear, with a margin around it.
     float sizeToShow(Vec2 box) const;
     /// Glides there in `seconds`, and that becomes the player's own view.
@@ -68,6 +72,7 @@ private:
 
     Ref<engine::ui::Canvas> interface_;
     ScreenCover cover_;
+    std::vector<Ref<engine::ui::Element>> passing_;
 
     // The player's own view, to which a glide returns.
     Vec2 TransfPosLast;

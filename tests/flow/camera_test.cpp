@@ -41,14 +41,18 @@ TEST(BoardCamera, TheMouseDragsTheBoardUpToItsLimits) {
     EXPECT_EQ(Base.EditCamera, CameraGesture::Idle);
 }
 
-TEST(BoardCamera, TheWheelZoomsWithinItsLimits) {
+TEST(BoardCamera, TheWheelZoomsWithinItsLimitsAndOutToTheWholeBoard) {
     GameTable table(oneForest);
     table.hover(screenCentre);
     table.turnWheel(-30);
     EXPECT_EQ(Base.MainCamera->size, 1.5F);
+    const float cell = Base.MainCamera->pixelsPerUnit();
+    table.drag(screenCentre, screenCentre + Vec2(2 * cell, cell));
     table.turnWheel(30);
     // The start card with three cells on either side fills what the interface leaves.
     EXPECT_NEAR(Base.MainCamera->size, 6 * 540 / clearWidth, tolerance);
+    EXPECT_NEAR(viewpoint().x, 0, tolerance);
+    EXPECT_NEAR(viewpoint().y, 0, tolerance);
 }
 
 TEST(BoardCamera, IsPulledBackWhenAFingerLetsGoFarOut) {
@@ -114,11 +118,12 @@ void addSolidAreas(const ui::Element& element, std::vector<Rect>& areas) {
         addSolidAreas(*child, areas);
 }
 
-/// On the screen: the seat panels, the turn's buttons, the hint and pause buttons, the deck, a rule window.
+/// On the screen: the seat panels, the turn's buttons, the hint and pause buttons, the deck, the hint's
+/// windows and the turn banner.
 std::vector<Rect> interfaceOverBoard() {
     ui::layOutCanvases();
     std::vector<Rect> areas;
-    for (const char* part : {"SeatColumn", "Actions", "Corner", "Deck", "Hints/Right"})
+    for (const char* part : {"SeatColumn", "Actions", "Corner", "Deck", "Hints/Right", "Hints/Top", "Middle"})
         if (const ui::Element* element = GameTable::find(part)) addSolidAreas(*element, areas);
     return areas;
 }
@@ -215,7 +220,7 @@ TEST_P(BoardBesideTheInterface, ShowsEveryFittingCellZoomedOutAndTheCardBeingLai
     engine::Random random(4);
     CoverCheck check(GetParam());
     while (!GameTable::over()) {
-        // With the hints on, a rule window slides in at the right.
+        // With the hints on, a rule window slides in at the right and a message at the top.
         if (!Base.help) table.tap("Hint");
         table.runSeconds(0.6);
         viewFromAfar(table);

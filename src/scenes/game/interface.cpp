@@ -27,10 +27,11 @@ constexpr float actionsApart = 180;
 /// Between the board's cells and the interface at its sides.
 constexpr float boardGap = 16;
 
-void addBanner(ui::Element& middle) {
+void addBanner(ui::Element& middle, InterfaceParts& parts) {
     auto& turn = middle.object().add<Turn>();
     auto& plate = ui::plate(middle, "Turn", theme::banner).at(anchor::top).height(76).row().pad(36, 0);
     plate.bind(turn.plate).hidden();
+    parts.overBoard.emplace_back(plate);
     ui::text(plate, {}, theme::body.sized(40).bold().centred()).bind(turn.text);
     turn.text->markup = true;
 }
@@ -104,10 +105,13 @@ void addActionButtons(ui::Element& canvas, InterfaceParts& parts) {
 // The seat panels with the turn's buttons below them take the left edge from top to bottom; the corner
 // buttons, a rule window and the deck take the right. The board is looked at in the band between, which
 // is as wide on both sides, so that a board in the middle of the screen is in the middle of the band too.
-void keepBoardClear(ui::Element& canvas) {
+// The turn banner and a hint's message narrow the band from above while they are shown.
+void keepBoardClear(ui::Element& canvas, const InterfaceParts& parts) {
     const float side = std::max(seatColumnWidth, ruleColumnWidth()) + boardGap;
-    engine::world().objects.findComponent<ControlCamera>()->keepClearOf(canvas.get<ui::Canvas>(),
-                                                                        {.left = side, .right = side});
+    auto& camera = *engine::world().objects.findComponent<ControlCamera>();
+    camera.keepClearOf(canvas.get<ui::Canvas>(), {.left = side, .right = side});
+    for (const Ref<ui::Element>& element : parts.overBoard)
+        camera.alsoClearOf(*element);
 }
 
 void addCornerButtonsAndHelp(ui::Element& canvas, Game& game, InterfaceParts& parts) {
@@ -129,13 +133,13 @@ void buildGameInterface(Game& game) {
     addResultsPanel(overlays, game);
 
     auto& middle = canvas.child("Middle").inset(sideRoom, edge, sideRoom, 0).with<ScalerPos>();
-    addBanner(middle);
+    addBanner(middle, parts);
     addHints(middle, game);
     addSeatPanels(canvas, game);
     addDeck(canvas, parts);
     addActionButtons(canvas, parts);
     addCornerButtonsAndHelp(canvas, game, parts);
-    keepBoardClear(canvas);
+    keepBoardClear(canvas, parts);
 }
 
 } // namespace Tessavon
