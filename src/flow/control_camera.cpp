@@ -110,12 +110,12 @@ float ControlCamera::sizeToShow(Vec2 box) const {
 }
 
 // Zooming out also leads towards the middle of the board, so that at the limit the whole board is seen
-// clear of the interface.
+// clear of the interface. A limit that a hint has just lowered never turns zooming out into zooming in.
 Vec2 ControlCamera::zoomTo(float size) const {
     const engine::Rect board{{Base.Xmin, Base.Ymin}, {Base.Xmax, Base.Ymax}};
-    const float largest = sizeToShow(board.size());
     float& now = Base.MainCamera->size;
-    const float next = std::clamp(size, smallestSize, largest);
+    const float largest = sizeToShow(board.size());
+    const float next = std::clamp(size, smallestSize, size > now ? std::max(largest, now) : largest);
     const float share = next > now ? (next - now) / (largest - now) : 0;
     now = next;
     const Vec2 shift = (board.centre() - position()) * share;
