@@ -10,6 +10,14 @@
 #include <glm/common.hpp>
 #include <gmock/gmock.h>
 
+namespace platform {
+
+void PrintTo(const PixelSize& size, std::ostream* out) {
+    *out << size.width << "x" << size.height;
+}
+
+} // namespace platform
+
 namespace Tessavon {
 namespace {
 
@@ -264,9 +272,7 @@ TEST_P(BoardBesideTheInterface, ShowsEveryFittingCellZoomedOutAndTheCardBeingLai
 INSTANTIATE_TEST_SUITE_P(Sizes, BoardBesideTheInterface,
                          testing::Values(platform::PixelSize{1024, 768}, platform::PixelSize{1920, 1080},
                                          platform::PixelSize{2520, 1080}),
-                         [](const auto& size) {
-                             return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
+                         testing::PrintToStringParamName());
 
 } // namespace
 } // namespace Tessavon
