@@ -150,8 +150,9 @@ void ControlCamera::showTutorialView() {
 }
 
 // The tutorial keeps its own view of the move.
-void ControlCamera::bringIntoView(const engine::Rect& area) {
+void ControlCamera::bringIntoView(Vec2 cell) {
     if (tutorialRuns()) return;
+    const engine::Rect area = engine::Rect::around(cell, Vec2(1));
     const engine::Camera& camera = *Base.MainCamera;
     const engine::Rect seen{camera.toScreen(area.min - revealMargin),
                             camera.toScreen(area.max + revealMargin)};

@@ -36,8 +36,8 @@ public:
     void alsoClearOf(engine::ui::Element& element);
     /// The part of the screen, in pixels, on which the board is not covered.
     engine::Rect clearView() const;
-    /// Glides just far enough for `area` of the board to lie in the clear view.
-    void bringIntoView(const engine::Rect& area);
+    /// Glides just far enough for a card on `cell` to lie in the clear view with all its figure spots.
+    void bringIntoView(Vec2 cell);
 
     static float RoundToCeiling(float value, float fraction);
     static float RoundToFloor(float value, float fraction);

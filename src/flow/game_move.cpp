@@ -14,7 +14,7 @@ void Game::NewCard(float x, float y, const Rotations& rot, FreeCell& cell) {
     Newcard->rot = rot;
     Newcard->RotStartSet();
     // A tap on the visible corner of a cell must not leave the card and its figure spots under the interface.
-    boardCamera().bringIntoView(engine::Rect::around({x, y}, Vec2(1)));
+    boardCamera().bringIntoView({x, y});
 }
 
 void Game::chooseCell(FreeCell& cell) {

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/layout.h"
+#include "flow/control_camera.h"
 #include "support/game_table.h"
 
 #include <fmt/format.h>
@@ -183,8 +184,8 @@ void viewFromAfar(GameTable& table) {
     table.turnWheel(1000);
 }
 
-/// Pans as a player might, so that half of the cell lies under a seat panel or the deck, and taps what
-/// still shows of it.
+/// Zooms in and pans as a player might, so that half of the cell lies under a seat panel or the deck, and
+/// taps what still shows of it.
 void dropHalfHidden(GameTable& table, Vec2 cell, int rotation, engine::Random& random) {
     const bool leftHalf = cell.x < (Base.Xmin + Base.Xmax) / 2;
     const Rect hider =
@@ -193,6 +194,7 @@ void dropHalfHidden(GameTable& table, Vec2 cell, int rotation, engine::Random& r
             .screenArea();
     const Vec2 at(leftHalf ? hider.max.x : hider.min.x, hider.centre().y);
     engine::Camera& camera = *Base.MainCamera;
+    camera.size = ControlCamera::firstSize;
     // Within the limits, so that the view is not pulled back meanwhile.
     const Vec2 wanted = cell - (at - Vec2(engine::screen().size()) / 2.0F) / camera.pixelsPerUnit();
     const Vec2 limit =
@@ -227,10 +229,14 @@ TEST_P(BoardBesideTheInterface, ShowsEveryFittingCellZoomedOutAndTheCardBeingLai
                     {.framesPerSecond = 15, .size = GetParam()});
     engine::Random random(4);
     CoverCheck check(GetParam());
-    while (!GameTable::over()) {
-        // With the hints on, a rule window slides in at the right and a message at the top.
-        if (!Base.help) table.tap("Hint");
-        table.runSeconds(0.6);
+    for (int move = 0; !GameTable::over(); ++move) {
+        // In every third move the hints are on: a rule window slides in at the right and a message at the
+        // top.
+        if (move % 3 == 0) {
+            if (!Base.help) table.tap("Hint");
+            table.runSeconds(0.6);
+        }
+        settle(table);
         viewFromAfar(table);
         List<Ref<FreeCell>> cells = FreeCell::all();
         std::erase_if(cells, [](const Ref<FreeCell>& cell) { return !cell->comformity; });
@@ -256,6 +262,9 @@ TEST_P(BoardBesideTheInterface, ShowsEveryFittingCellZoomedOutAndTheCardBeingLai
 
         table.confirmCard();
         if (Base.Stages == Stage::TakeBack) table.confirm();
+        // The hint's message for the figure takes the place of the one for laying.
+        if (Base.help) table.runSeconds(1.1);
+        settle(table);
         check.expectCardClear();
         const int piece = random.range(0, card->selectgamer.count());
         if (card->selectgamer[piece]) {
