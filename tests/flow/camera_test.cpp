@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/layout.h"
+#include "engine/world.h"
 #include "flow/control_camera.h"
 #include "support/game_table.h"
 
@@ -131,9 +132,20 @@ void addSolidAreas(const ui::Element& element, std::vector<Rect>& areas) {
 /// windows and the turn banner.
 std::vector<Rect> interfaceOverBoard() {
     ui::layOutCanvases();
+    const Object& canvas = *engine::world().objects.findByName("Interface");
     std::vector<Rect> areas;
-    for (const char* part : {"SeatColumn", "Actions", "Corner", "Deck", "Hints/Right", "Hints/Top", "Middle"})
-        if (const ui::Element* element = GameTable::find(part)) addSolidAreas(*element, areas);
+    for (const auto& path : {std::vector<const char*>{"SeatColumn"},
+                             {"Actions"},
+                             {"Corner"},
+                             {"Deck"},
+                             {"Hints", "Right"},
+                             {"Hints", "Top"},
+                             {"Middle"}}) {
+        const Object* part = &canvas;
+        for (const char* name : path)
+            part = part && part->active() ? part->findChild(name) : nullptr;
+        if (part && part->active()) addSolidAreas(part->get<ui::Element>(), areas);
+    }
     return areas;
 }
 
