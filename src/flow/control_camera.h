@@ -1,11 +1,17 @@
 #pragma once
 
 #include "engine/input.h"
+#include "engine/ui/canvas.h"
 #include "engine/vocabulary.h"
 
 #include <optional>
 
 namespace Tessavon {
+
+/// How far an interface reaches in from each edge of the screen, in the units of its canvas.
+struct ScreenCover {
+    float left = 0, right = 0, top = 0, bottom = 0;
+};
 
 /// Sits on the main camera. It lets the player pan and zoom around the placed cards, tells the board of
 /// that in `Base.EditCamera`, and glides to each area that is scored and back.
@@ -22,6 +28,17 @@ public:
     /// Glides to the view that shows the tutorial's present move clear of its windows, unless it is gliding.
     void showTutorialView();
 
+    /// Keeps the board clear of the interface on `canvas`, which covers `cover` of the screen: the zoom-out
+    /// limit and the framing of a scored area count only the rest of the screen.
+    void keepClearOf(engine::ui::Canvas& canvas, ScreenCover cover);
+    /// Also keeps the board clear of `element` while it is shown, which lies over the top or the bottom of
+    /// the board between the sides.
+    void alsoClearOf(engine::ui::Element& element);
+    /// The part of the screen, in pixels, on which the board is not covered.
+    engine::Rect clearView() const;
+    /// Glides just far enough for a card on `cell` to lie in the clear view with all its figure spots.
+    void bringIntoView(Vec2 cell);
+
     static float RoundToCeiling(float value, float fraction);
     static float RoundToFloor(float value, float fraction);
 
@@ -33,9 +50,12 @@ private:
 
     static Vec2 position();
     static void moveTo(Vec2 target);
-    static void zoomTo(float size);
-    /// The size at which a box is seen whole, with a margin around it.
-    static float sizeToShow(Vec2 box);
+    /// Returns how far it moved the camera.
+    Vec2 zoomTo(float size) const;
+    /// The size at which a box in the middle of the screen is seen whole and clear, with a margin around it.
+    float sizeToShow(Vec2 box) const;
+    /// Glides there in `seconds`, and that becomes the player's own view.
+    void settleAt(Vec2 target, float size, float seconds);
     void startGlide(Vec2 target, float size);
     void aimAt(Vec2 target, float size);
     void glide();
@@ -49,6 +69,10 @@ private:
     void pinch(const Touches& fingers);
     void drag(Vec2 pixel);
     static void pullBack();
+
+    Ref<engine::ui::Canvas> interface_;
+    ScreenCover cover_;
+    std::vector<Ref<engine::ui::Element>> passing_;
 
     // The player's own view, to which a glide returns.
     Vec2 TransfPosLast;

@@ -121,7 +121,8 @@ void ControlCamera::startPinch(const Touches& fingers) {
 }
 
 void ControlCamera::pinch(const Touches& fingers) {
-    zoomTo(orthographicSize * spanOf(StartXYScale) / spanOf(fromCentre(fingers, orthographicSize)));
+    StartXY +=
+        zoomTo(orthographicSize * spanOf(StartXYScale) / spanOf(fromCentre(fingers, orthographicSize)));
     drag(middleOf(fingers));
 }
 

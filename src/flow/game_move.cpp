@@ -1,5 +1,6 @@
 #include "board/turn.h"
 #include "board/tutorial.h"
+#include "flow/control_camera.h"
 #include "flow/game.h"
 
 // The way of the drawn card from a free cell to its place on the board and in the move list.
@@ -12,6 +13,8 @@ void Game::NewCard(float x, float y, const Rotations& rot, FreeCell& cell) {
     putDrawnCardAt({x, y, 0});
     Newcard->rot = rot;
     Newcard->RotStartSet();
+    // A tap on the visible corner of a cell must not leave the card and its figure spots under the interface.
+    boardCamera().bringIntoView({x, y});
 }
 
 void Game::chooseCell(FreeCell& cell) {

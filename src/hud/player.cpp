@@ -11,7 +11,6 @@ namespace Tessavon {
 namespace {
 
 constexpr float slowestCount = 10; ///< Points a second.
-constexpr float grownScale = 1.2F;
 constexpr float growingSpeed = 1;
 
 } // namespace

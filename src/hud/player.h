@@ -10,6 +10,9 @@ namespace Tessavon {
 /// seat is to move, or while the finished board shows the seat's areas.
 class Player final : public SeatPanel {
 public:
+    /// Of the panel while it stands out. It grows to the right.
+    static constexpr float grownScale = 1.2F;
+
     explicit Player(int seat) : player(seat) {}
 
     Ref<engine::ui::Text> NamePlayer, ScorePlayer;

@@ -4,6 +4,7 @@
 #include "engine/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/world.h"
+#include "flow/control_camera.h"
 #include "flow/game.h"
 #include "sound/sounds.h"
 #include "state/settings.h"
@@ -104,8 +105,12 @@ void HelpGame::showPointers(std::initializer_list<Pointer> shown) {
 
 void HelpGame::slide(Side side) {
     const float step = slidesPerSecond * hiddenOffset(side) * engine::frameTime();
+    const bool coming = setpos[side] == 0 && offset(side) != 0;
     offset(side) = engine::moveTowards(offset(side), setpos[side], step);
     windowsHelp[side]->object().setActive(!gone(side));
+    // A message that has come in over the card being laid moves the view, so that the card stays clear.
+    const Ref<Card>& card = Base.Game->Newcard;
+    if (side == Top && coming && offset(side) == 0 && card) boardCamera().bringIntoView(card->position());
 }
 
 } // namespace Tessavon

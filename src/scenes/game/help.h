@@ -14,6 +14,8 @@ struct InterfaceParts {
     Ref<ui::Element> pauseRules, pauseSettings;
     Ref<ui::Element> deck;
     Ref<ui::Element> confirmCard, confirmFigure, cancelFigure;
+    /// What lies over the middle of the board while it is shown.
+    std::vector<Ref<ui::Element>> overBoard;
 };
 
 /// Adds the hints' windows to `canvas` and their button to the corner.

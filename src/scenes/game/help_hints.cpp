@@ -5,12 +5,14 @@
 namespace Tessavon {
 namespace {
 
-void addWindows(ui::Element& root, HelpGame& hints) {
+void addWindows(ui::Element& root, HelpGame& hints, InterfaceParts& parts) {
     auto& top = root.child("Top").hidden().bind(hints.windowsHelp[HelpGame::Top]);
-    hints.helpTop = {
-        messageWindow(top, "Lay", {.text = "Tutorial.Hint.Lay"}).object(),
-        messageWindow(top, "Figure", {.text = "Tutorial.Hint.Figure"}).object(),
-    };
+    for (const auto& [name, text] :
+         {std::pair{"Lay", "Tutorial.Hint.Lay"}, {"Figure", "Tutorial.Hint.Figure"}}) {
+        Object& window = messageWindow(top, name, {.text = text}).object();
+        hints.helpTop.push_back(window);
+        parts.overBoard.emplace_back(window.findChild("Message")->get<ui::Element>());
+    }
     auto& right = root.child("Right").hidden().bind(hints.windowsHelp[HelpGame::Right]);
     for (const Rule rule : {Rule::Laying, Rule::Forest, Rule::River, Rule::Field, Rule::Waters})
         hints.helpRight.push_back(ruleWindow(right, rule).object());
@@ -55,7 +57,7 @@ HelpGame& addHelpHints(ui::Element& canvas, InterfaceParts& parts) {
     auto& root = canvas.child("Hints");
     auto& hints = root.object().add<HelpGame>();
     addPointers(root, parts, hints);
-    addWindows(root, hints);
+    addWindows(root, hints, parts);
     addButton(parts, hints);
     return hints;
 }

@@ -94,6 +94,10 @@ ui::Element& ruleWindow(ui::Element& parent, Rule rule) {
     return root;
 }
 
+float ruleColumnWidth() {
+    return ruleWidth + edge;
+}
+
 ui::Element& marker(ui::Element& parent, std::string name, Marker::Finder target) {
     auto& root = parent.child(std::move(name)).hidden().with<Marker>(std::move(target));
     ui::plate(root, "Frame", frameLook).at(anchor::bottomLeft).bind(root.get<Marker>().frame);

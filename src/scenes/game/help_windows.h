@@ -22,6 +22,8 @@ struct Message {
 ui::Element& messageWindow(ui::Element& parent, std::string name, const Message& message);
 /// At the right, between the buttons in the corner and the deck.
 ui::Element& ruleWindow(ui::Element& parent, Rule rule);
+/// How far a rule window reaches in from the right edge of the canvas.
+float ruleColumnWidth();
 
 /// A golden frame around a target.
 ui::Element& marker(ui::Element& parent, std::string name, Marker::Finder target);

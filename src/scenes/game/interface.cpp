@@ -1,6 +1,8 @@
 #include "scenes/game/interface.h"
 
 #include "engine/art.h"
+#include "engine/world.h"
+#include "flow/control_camera.h"
 #include "flow/game.h"
 #include "hud/but_anim_game.h"
 #include "hud/dropped_card_game.h"
@@ -10,6 +12,7 @@
 #include "hud/turn_banner.h"
 #include "menus/back.h"
 #include "menus/buttons.h"
+#include "scenes/game/help_windows.h"
 
 namespace Tessavon {
 
@@ -21,11 +24,14 @@ constexpr float sideRoom = 500;
 /// The middles of the cancel and the confirm buttons, which line up with the seat panels.
 constexpr float actionsLeft = 88;
 constexpr float actionsApart = 180;
+/// Between the board's cells and the interface at its sides.
+constexpr float boardGap = 16;
 
-void addBanner(ui::Element& middle) {
+void addBanner(ui::Element& middle, InterfaceParts& parts) {
     auto& turn = middle.object().add<Turn>();
     auto& plate = ui::plate(middle, "Turn", theme::banner).at(anchor::top).height(76).row().pad(36, 0);
     plate.bind(turn.plate).hidden();
+    parts.overBoard.emplace_back(plate);
     ui::text(plate, {}, theme::body.sized(40).bold().centred()).bind(turn.text);
     turn.text->markup = true;
 }
@@ -96,6 +102,18 @@ void addActionButtons(ui::Element& canvas, InterfaceParts& parts) {
     parts.cancelFigure = slider.ButSellect[ButAnimGame::CancelFigure];
 }
 
+// The seat panels with the turn's buttons below them take the left edge from top to bottom; the corner
+// buttons, a rule window and the deck take the right. The board is looked at in the band between, which
+// is as wide on both sides, so that a board in the middle of the screen is in the middle of the band too.
+// The turn banner and a hint's message narrow the band from above while they are shown.
+void keepBoardClear(ui::Element& canvas, const InterfaceParts& parts) {
+    const float side = std::max(seatColumnWidth, ruleColumnWidth()) + boardGap;
+    auto& camera = *engine::world().objects.findComponent<ControlCamera>();
+    camera.keepClearOf(canvas.get<ui::Canvas>(), {.left = side, .right = side});
+    for (const Ref<ui::Element>& element : parts.overBoard)
+        camera.alsoClearOf(*element);
+}
+
 void addCornerButtonsAndHelp(ui::Element& canvas, Game& game, InterfaceParts& parts) {
     auto& corner = canvas.child("Corner").at(anchor::topRight, {-edge, -edge}).row(theme::gap);
     parts.corner = corner;
@@ -115,12 +133,13 @@ void buildGameInterface(Game& game) {
     addResultsPanel(overlays, game);
 
     auto& middle = canvas.child("Middle").inset(sideRoom, edge, sideRoom, 0).with<ScalerPos>();
-    addBanner(middle);
+    addBanner(middle, parts);
     addHints(middle, game);
     addSeatPanels(canvas, game);
     addDeck(canvas, parts);
     addActionButtons(canvas, parts);
     addCornerButtonsAndHelp(canvas, game, parts);
+    keepBoardClear(canvas, parts);
 }
 
 } // namespace Tessavon

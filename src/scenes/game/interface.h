@@ -11,6 +11,9 @@ class Game;
 
 void buildGameInterface(Game& game);
 
+/// How far the seat panels reach in from the left edge of the canvas, the panel of the seat to move grown.
+inline constexpr float seatColumnWidth = 420;
+
 /// The column of seat panels at the left, under the strip for a native ad. Needs the pause panel.
 void addSeatPanels(ui::Element& canvas, Game& game);
 void addPausePanel(ui::Element& canvas, Game& game, InterfaceParts& parts);

@@ -14,6 +14,7 @@ namespace {
 constexpr Vec2 panelSize{330, 112};
 constexpr float panelGap = 28;
 constexpr Vec2 corner{20, -28};
+static_assert(corner.x + panelSize.x * Player::grownScale <= seatColumnWidth);
 
 void addSupply(ui::Element& row, const std::string& figure, Ref<ui::Graphic>& symbol, Ref<ui::Text>& count) {
     constexpr float side = 38;
