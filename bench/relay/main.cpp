@@ -12,8 +12,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <deque>
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -21,6 +23,8 @@ constexpr int playersPerRoom = 4;
 constexpr double goalMilliseconds = 20;
 constexpr double goalMegabytes = 100;
 constexpr double secondsToGather = 30;
+/// A joiner that came before its room's master asks again after this long, so as not to flood the server.
+constexpr double secondsToRetryJoin = 0.1;
 /// The master sends a digest of the moves for each player's list twice a second.
 constexpr int ticksPerDigest = 5;
 constexpr int moveDigest = 7;
@@ -56,14 +60,20 @@ public:
         client_.connect(server, "2", fmt::format("Player {:014}", index), fmt::format("{:064}", index));
     }
 
-    void poll() { client_.poll(now()); }
+    void poll() {
+        if (retryJoinAt_ && now() >= *retryJoinAt_) {
+            retryJoinAt_.reset();
+            client_.joinRoom(room_);
+        }
+        client_.poll(now());
+    }
     bool seated() const { return client_.room() && client_.room()->full(); }
 
 private:
     void onConnectedToMaster() override {
         mover_ ? client_.createRoom(room_, {.maxPlayers = playersPerRoom}) : client_.joinRoom(room_);
     }
-    void onJoinFailed(net::Refusal) override { client_.joinRoom(room_); }
+    void onJoinFailed(net::Refusal) override { retryJoinAt_ = now() + secondsToRetryJoin; }
     void onJoinedRoom() override { stream_ = client_.createObject("PlayerOnline"); }
 
     void onStreamTick() override {
@@ -91,6 +101,7 @@ private:
     std::string room_;
     bool mover_;
     net::ObjectId stream_;
+    std::optional<double> retryJoinAt_;
     int ticks_ = 0;
     Tally& tally_;
 };
@@ -186,6 +197,9 @@ public:
     ~Worker() {
         close(from_);
         close(to_);
+        // The other workers hold copies of this one's pipes, so one that never reported would wait for
+        // its start for ever.
+        if (!reported_) kill(id_, SIGTERM);
         waitpid(id_, nullptr, 0);
     }
     Worker(const Worker&) = delete;
@@ -196,12 +210,13 @@ public:
         readAll(from_, &ready, 1);
     }
     void start() const { writeAll(to_, "s", 1); }
-    Report collect(Tally& tally) const {
+    Report collect(Tally& tally) {
         Report report;
         readAll(from_, &report, sizeof report);
         const std::size_t first = tally.relayMicroseconds.size();
         tally.relayMicroseconds.resize(first + report.delivered);
         readAll(from_, tally.relayMicroseconds.data() + first, report.delivered * sizeof(int));
+        reported_ = true;
         return report;
     }
 
@@ -230,6 +245,7 @@ private:
     pid_t id_ = 0;
     int from_ = -1;
     int to_ = -1;
+    bool reported_ = false;
 };
 
 /// Tells whether the goals were met.
@@ -247,7 +263,7 @@ bool measure(int rooms, double seconds, int workerCount) {
     std::ranges::for_each(workers, &Worker::start);
     Tally tally;
     Report total;
-    for (const Worker& worker : workers) {
+    for (Worker& worker : workers) {
         const Report report = worker.collect(tally);
         total.clients += report.clients;
         total.seated += report.seated;
