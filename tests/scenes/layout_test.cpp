@@ -236,7 +236,7 @@ const std::vector<Screen> screens = {
     {"SeatEditor", taps({"NewGame", "Next", "Seat2"})},
     {"Connecting", connecting},
     {"Lobby", lobby},
-    {"LobbyNote", lobbyNote},
+    {"LobbyNote", lobbyNote, taps({"Visible"})},
     {"SeatHeld", seatHeld},
     {"WaitingRoom", waitingRoom},
     {"Boot", loading(firstScene)},
