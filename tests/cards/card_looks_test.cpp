@@ -104,7 +104,7 @@ public:
         };
         const Vec2 end = *std::ranges::max_element(water, fartherFromMouth);
         constexpr float reach = 0.1F;
-        const auto near = [&water, reach](Vec2 centre) {
+        const auto near = [&water](Vec2 centre) {
             return static_cast<int>(std::ranges::count_if(
                 water, [&](Vec2 point) { return glm::distance(point, centre) <= reach; }));
         };

@@ -177,8 +177,8 @@ Polyline clipped(const Polyline& polygon, const Parting& parting, float clearanc
     const auto beyond = [&](Vec2 point) { return parting.clearance(point) - clearance; };
     Polyline kept;
     for (std::size_t index = 0; index < polygon.size(); ++index) {
-        const Vec2 from = polygon[index];
-        const Vec2 to = polygon[(index + 1) % polygon.size()];
+        const Vec2& from = polygon[index];
+        const Vec2& to = polygon[(index + 1) % polygon.size()];
         if (beyond(from) >= 0) kept.push_back(from);
         if ((beyond(from) >= 0) != (beyond(to) >= 0))
             kept.push_back(from + (to - from) * (beyond(from) / (beyond(from) - beyond(to))));
