@@ -40,12 +40,6 @@ float glided(float now, float target, float whole) {
     return engine::moveTowards(now, target, std::max(whole, shortestGlide) * glideRate * engine::frameTime());
 }
 
-bool shown(const Object& object) {
-    for (const Object* above = &object; above; above = above->parent())
-        if (!above->active()) return false;
-    return true;
-}
-
 } // namespace
 
 ControlCamera& boardCamera() {
@@ -85,7 +79,7 @@ engine::Rect ControlCamera::clearView() const {
                        screen - Vec2(cover_.right, cover_.top) * unit};
     bool laidOut = false;
     for (const Ref<engine::ui::Element>& element : passing_) {
-        if (!element || !shown(element->object())) continue;
+        if (!element || !element->object().active()) continue;
         // Without a window nothing else lays the interface out.
         if (!std::exchange(laidOut, true)) engine::ui::layOutCanvases();
         const engine::Rect area = element->screenArea();
