@@ -299,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 test.game.tap("Menu");
                             }},
                     Leaving{"LostServer", [](Synchronisation& test) { test.server.stop(); },
-                            "The connection to the server broke off. “Play online” takes you back"}),
+                            "The connection to the server broke off. “Play\u00A0online” takes you back"}),
     testing::PrintToStringParamName());
 
 TEST(Countdown, ShowsWholeSecondsInTwoDigits) {
