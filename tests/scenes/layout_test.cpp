@@ -195,7 +195,8 @@ void leaveLongestNote(std::initializer_list<const char*> keys) {
 }
 
 void menuNote(GameDriver& game) {
-    leaveLongestNote({"Online.TimeRanOut", "Online.RemovedIdle", "Online.NoSeat", "Online.LostGame"});
+    leaveLongestNote({"Online.TimeRanOut", "Online.TimeRanOutAlone", "Online.RemovedIdle", "Online.NoSeat",
+                      "Online.LostGame"});
     game.open("Menu");
 }
 
