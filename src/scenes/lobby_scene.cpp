@@ -16,7 +16,7 @@ constexpr float sideWidth = 700;
 constexpr float stepperSize = 76;
 
 /// Why the player is here, or why a room could not be entered.
-const ui::TextStyle noteStyle = theme::body.sized(32).colored(theme::bad).centred().wrapped();
+constexpr ui::TextStyle noteStyle = theme::body.sized(32).colored(theme::bad).centred().wrapped();
 
 void addModeButtons(ui::Element& sheet, Lobby& lobby) {
     ui::Element& buttons = sheet.child("Modes").grid(onlineModeCount, theme::gap);
