@@ -15,6 +15,9 @@ constexpr float contentWidth = 1760;
 constexpr float sideWidth = 700;
 constexpr float stepperSize = 76;
 
+/// Why the player is here, or why a room could not be entered.
+constexpr ui::TextStyle noteStyle = theme::body.sized(32).colored(theme::bad).centred().wrapped();
+
 void addModeButtons(ui::Element& sheet, Lobby& lobby) {
     ui::Element& buttons = sheet.child("Modes").grid(onlineModeCount, theme::gap);
     for (int mode = 0; mode < onlineModeCount; ++mode) {
@@ -41,10 +44,7 @@ void addOpenTables(ui::Element& parent, Lobby& lobby) {
     for (Lobby::Mode& mode : lobby.modes)
         addRoomList(lists, mode);
     // Two lines, so that a reason and what to do next stay legible on a narrow screen.
-    ui::text(sheet, {}, theme::body.sized(32).colored(theme::bad).centred().wrapped())
-        .named("Failure")
-        .height(84)
-        .bind(lobby.failure);
+    ui::text(sheet, {}, noteStyle).named("Failure").height(84).bind(lobby.failure);
 }
 
 void addCounter(ui::Element& sheet, const std::string& name, const std::string& icon, Lobby::Counter& counter,
@@ -97,6 +97,8 @@ void addStatePanels(ui::Element& canvas, Lobby& lobby) {
 
     const Dialog connecting = waitingSign(canvas, "Connecting", "Lobby.Connecting", {serverAddress().text()});
     label(connecting.sheet, "Lobby.ConnectingHint", theme::note.centred());
+    // The panel dims the rest of the screen, so the note that the player came with stands on it.
+    ui::text(connecting.sheet, {}, noteStyle).named("Note").bind(lobby.connectingNote);
     connecting.root.bind(panelOf(Lobby::State::Connecting));
 
     waitingSign(canvas, "Joining", "Lobby.Joining").root.bind(panelOf(Lobby::State::Joining)).hidden();

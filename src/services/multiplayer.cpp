@@ -3,6 +3,7 @@
 #include "engine/world.h"
 #include "localization/localization_manager.h"
 #include "platform/log.h"
+#include "platform/media/text_layout.h"
 
 namespace Tessavon {
 
@@ -23,8 +24,10 @@ Multiplayer::Multiplayer()
 
 std::string Multiplayer::takeNote() {
     const std::string key = std::exchange(note_, {});
+    // A button's name that breaks across two lines would read as two words of the sentence.
     return key.empty() ? ""
-                       : LocalizationManager::Localize(key, LocalizationManager::Localize("Menu.Online"));
+                       : LocalizationManager::Localize(
+                             key, platform::unbreakable(LocalizationManager::Localize("Menu.Online")));
 }
 
 void Multiplayer::poll() {

@@ -35,6 +35,7 @@ public:
     /// Keeps the key of a one-line text that tells the player why they have been sent to another screen,
     /// for that screen to show once.
     void leaveNote(std::string key) { note_ = std::move(key); }
+    bool hasNote(std::string_view key) const { return note_ == key; }
     /// The note left for the screen that calls it, in the player's language, which is then gone; empty if
     /// there is none. A note may name the menu's button for online play as {0}.
     std::string takeNote();

@@ -25,10 +25,12 @@ records::SavePlayer recordOf(const SettingPlayerState& seats, const BaseState& g
             .gameMod = {{game.gameMod, game.gameAddition, game.options}}};
 }
 
-/// The player id is the date and time of the first start, and the time makes the name.
+/// The player id begins with the date and time of the first start, and the time makes the name.
 records::SaveOnlinePlayer firstIdentity() {
     constexpr std::size_t dateLength = 8;
-    return {.name = "Player " + Settings.idPlayer.substr(std::min(dateLength, Settings.idPlayer.size()))};
+    constexpr std::size_t timeLength = 6;
+    return {.name = "Player " +
+                    Settings.idPlayer.substr(std::min(dateLength, Settings.idPlayer.size()), timeLength)};
 }
 
 } // namespace

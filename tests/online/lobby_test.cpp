@@ -121,7 +121,7 @@ TEST_F(LobbyTest, SaysWhyASavedRoomCannotBeRejoinedAndForgetsIt) {
     };
     saveRoom("11111111");
     LocalServer& server = LocalServer::openLobby(game);
-    expectRefusal("everybody left it");
+    expectRefusal("is no longer there");
 
     game.tap("Back");
     server.host("Ann", "12222222");

@@ -292,14 +292,16 @@ TEST_P(SentAway, TheMenuSaysWhyUnlessThePlayerChoseToLeave) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, SentAway,
-    testing::Values(Leaving{"ByTheMenu",
-                            [](Synchronisation& test) {
-                                test.game.tap("Pause");
-                                EXPECT_TRUE(test.game.shown("ClockRuns"));
-                                test.game.tap("Menu");
-                            }},
-                    Leaving{"LostServer", [](Synchronisation& test) { test.server.stop(); },
-                            "The connection to the server broke off. “Play online” takes you back"}),
+    testing::Values(
+        Leaving{"ByTheMenu",
+                [](Synchronisation& test) {
+                    test.game.tap("Pause");
+                    EXPECT_TRUE(test.game.shown("ClockRuns"));
+                    test.game.tap("Menu");
+                }},
+        Leaving{"LostServer", [](Synchronisation& test) { test.server.stop(); },
+                "The connection to the server broke off. If your table is still there, “Play\u00A0online” "
+                "takes you back"}),
     testing::PrintToStringParamName());
 
 TEST(Countdown, ShowsWholeSecondsInTwoDigits) {

@@ -8,6 +8,7 @@
 namespace Tessavon {
 namespace {
 
+using support::GameDriver;
 using support::LocalServer;
 using support::Peer;
 using testing::HasSubstr;
@@ -126,6 +127,24 @@ TEST_F(WaitingRoomTest, ARemovedPlayerLearnsWhyInTheLobby) {
     server.settle();
     EXPECT_EQ(game.scene(), "Lobby");
     EXPECT_THAT(game.textOf("Failure"), HasSubstr("host took you off the table"));
+}
+
+// Below the room list, the note would lie dimmed under the panel, and stay after the connection is back.
+TEST_F(WaitingRoomTest, ABrokenConnectionIsToldOnTheConnectingPanelUntilItIsBack) {
+    server.host("Ann", "11111111", {.maxPlayers = 3});
+    enter();
+    server.stop();
+    game.waitForScene("Lobby");
+    server.settle();
+    EXPECT_THAT(game.textOf("Connecting/Note"), HasSubstr("connection to the server broke off"));
+    EXPECT_EQ(game.textOf("Failure"), "");
+
+    server.start();
+    game.runUntil([] { return !GameDriver::shown("Connecting"); });
+    EXPECT_EQ(game.textOf("Failure"), "");
+    server.stop();
+    game.runUntil([] { return GameDriver::shown("Connecting"); });
+    EXPECT_FALSE(game.shown("Connecting/Note"));
 }
 
 TEST_F(WaitingRoomTest, TheMastersOwnDeleteButtonLeavesTheTable) {

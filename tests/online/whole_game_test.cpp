@@ -166,6 +166,21 @@ TEST_F(OnlineFault, AnIdlePlayerLeavesWhenTheCountdownEndsAndMayReturn) {
     party.finish({0, 1, 2});
 }
 
+// The server closes the room behind the last player, so the note names no way back to it.
+TEST_F(OnlineFault, TheLastPlayerWhoseCountdownEndsIsPromisedNoWayBack) {
+    party.runToTurnOf(party[0], 6);
+    party[1].kill();
+    party[2].kill();
+    party[0].habit = Habit::Hesitates;
+    party.runUntil("the menu", [&] { return party[0].status.scene == "Menu"; });
+    EXPECT_THAT(party[0].status.note, HasSubstr("Nobody else was still at it"));
+
+    party.goOnline(party[0]);
+    party.run(3);
+    EXPECT_EQ(party[0].status.scene, "Lobby");
+    EXPECT_EQ(party[0].status.note, "");
+}
+
 TEST_F(OnlineFault, TheMasterRemovesAnIdlePlayerWhoseClockIsSlow) {
     party.runToTurnOf(party[1], 18);
     party[1].habit = Habit::Idles;

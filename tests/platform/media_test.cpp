@@ -56,6 +56,35 @@ TEST(Text, ShrinksBeforeItBreaksAWordAndIsCutShortAtLast) {
     EXPECT_LE(cut.size().x, 100);
 }
 
+/// Whether a line of the text, wrapped at that width, holds the whole of `name`.
+bool keepsWhole(const std::string& text, const std::string& name, float width) {
+    const std::vector<std::string> lines =
+        TextLayout({.text = text, .size = 40, .wrap = true, .box = {width, 0}}).lines();
+    return std::ranges::any_of(lines,
+                               [&](const std::string& line) { return line.find(name) != std::string::npos; });
+}
+
+// The names of the button for online play, in scripts that break at spaces and in some that break
+// between letters.
+TEST(Text, AnUnbreakableNameStaysOnOneLineAndLooksTheSame) {
+    for (const std::string name :
+         {"Online spielen", "線上對局", "オンライン対戦", "온라인 게임", "ऑनलाइन खेलें"}) {
+        const std::string joined = unbreakable(name);
+        const TextLayout plain({.text = name, .size = 40});
+        const TextLayout kept({.text = joined, .size = 40});
+        EXPECT_NEAR(kept.size().x, plain.size().x, 0.5F) << name;
+        EXPECT_EQ(kept.missingGlyphs(), 0) << name;
+
+        int brokenPlain = 0;
+        for (float width = plain.size().x + 1; width < 3 * plain.size().x; width += 4) {
+            EXPECT_TRUE(keepsWhole("Tap the button " + joined + " now", joined, width))
+                << name << " " << width;
+            brokenPlain += keepsWhole("Tap the button " + name + " now", name, width) ? 0 : 1;
+        }
+        EXPECT_GT(brokenPlain, 0) << name;
+    }
+}
+
 TEST(Art, EveryPictureCanBePainted) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(assetPath("art")))
         EXPECT_TRUE(entry.is_directory() || hasInk(Svg(entry.path()).paint({32, 32}))) << entry.path();

@@ -139,9 +139,12 @@ void results(GameDriver& game) {
     EXPECT_TRUE(game.shown("Results"));
 }
 
+/// With the note of a connection that broke off in the waiting room, which stands on the panel.
 void connecting(GameDriver& game) {
     support::configureDeadServer();
+    multiplayer().leaveNote("Online.Lost");
     taps({"Online"})(game);
+    EXPECT_TRUE(game.shown("Connecting/Note"));
 }
 
 /// Each call opens one more room, so that the list comes to overflow.
@@ -195,13 +198,15 @@ void leaveLongestNote(std::initializer_list<const char*> keys) {
 }
 
 void menuNote(GameDriver& game) {
-    leaveLongestNote({"Online.TimeRanOut", "Online.RemovedIdle", "Online.NoSeat", "Online.LostGame"});
+    leaveLongestNote({"Online.TimeRanOut", "Online.TimeRanOutAlone", "Online.RemovedIdle", "Online.NoSeat",
+                      "Online.LostGame"});
     game.open("Menu");
 }
 
 void lobbyNote(GameDriver& game) {
-    leaveLongestNote({"Online.RemovedByHost", "Online.Lost", "Lobby.TableGone", "Lobby.NoPlaceLeft",
-                      "Lobby.NoSuchTable", "Lobby.AlreadySeated", "Lobby.JoinFailed"});
+    // The note of a broken connection goes once the lobby is connected, and "Connecting" shows it.
+    leaveLongestNote({"Online.RemovedByHost", "Lobby.TableGone", "Lobby.NoPlaceLeft", "Lobby.NoSuchTable",
+                      "Lobby.AlreadySeated", "Lobby.JoinFailed"});
     support::LocalServer::openLobby(game);
 }
 

@@ -2,6 +2,8 @@
 #include "services/analytics/analytics.h"
 #include "services/local/event_file.h"
 #include "services/services_fixture.h"
+#include "state/records/record_file.h"
+#include "state/records/settings_records.h"
 #include "state/sample_records.h"
 #include "state/save.h"
 #include "state/settings.h"
@@ -10,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <ctime>
+#include <set>
 
 namespace Tessavon {
 namespace {
@@ -37,12 +40,24 @@ protected:
 TEST_F(AnalyticsStart, TheFirstStartMakesThePlayerIdAndSetsUpTheClient) {
     setLocalTime({.tm_sec = 3, .tm_min = 7, .tm_hour = 9, .tm_mday = 5, .tm_mon = 2, .tm_year = 125});
     startApp();
-    EXPECT_THAT(analytics->setUp,
-                testing::ElementsAre("collect", "sign_up_method=Google", "05032025090703", "1800"));
+    const std::string id = Settings.idPlayer;
+    EXPECT_THAT(id, testing::MatchesRegex("05032025090703[0-9]{6}"));
+    EXPECT_THAT(analytics->setUp, testing::ElementsAre("collect", "sign_up_method=Google", id, "1800"));
 
     date += 48h;
     startApp();
-    EXPECT_EQ(Settings.idPlayer, "05032025090703");
+    EXPECT_EQ(Settings.idPlayer, id);
+}
+
+// Each would otherwise take the other's seats online, where the id makes the nick name.
+TEST_F(AnalyticsStart, InstallsFirstStartedInTheSameSecondHaveIdsOfTheirOwn) {
+    std::set<std::string> ids;
+    for (int install = 0; install < 3; ++install) {
+        records::RecordFile<records::SaveVersionGame>::remove();
+        startApp();
+        ids.insert(Settings.idPlayer);
+    }
+    EXPECT_EQ(ids.size(), 3);
 }
 
 TEST_F(AnalyticsStart, OnlyANewVersionRemovesTheSavedGameAndAllowsTheAutomaticSignInAgain) {

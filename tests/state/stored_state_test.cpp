@@ -77,6 +77,18 @@ TEST_F(StoredState, AFirstStartWritesTheDefaultsButNoGame) {
     EXPECT_THAT(log.lines(), testing::IsEmpty());
 }
 
+// The id of an older install has no random digits; the name is the time of the first start in either.
+TEST_F(StoredState, TheFirstOnlineNameIsTheTimeOfTheFirstStart) {
+    for (const auto& [id, name] : {std::pair{"05032025090703418265", "Player 090703"},
+                                   {"05032025090703", "Player 090703"},
+                                   {"0", "Player "}}) {
+        RecordFile<SaveOnlinePlayer>::remove();
+        Settings.idPlayer = id;
+        SettingPlayer.LoadOnlinePlayer();
+        EXPECT_EQ(SettingPlayer.namePlayerOnline, name) << id;
+    }
+}
+
 TEST_F(StoredState, StatisticsOutlastTheRun) {
     Statistics = {1310, 1350, false, {3, 1, 0, 2, 0, 0, 4}, {3, 1}, true, 2};
     ASSERT_TRUE(Statistics.SaveStatistics());

@@ -50,6 +50,8 @@ public:
     void settle() { game_->runSeconds(1); }
     /// Shuts the server down, which says goodbye to every client.
     void stop() { server_.reset(); }
+    /// A new server on the same port, which knows no room.
+    void start() { server_.emplace(net::Address{.port = port_}); }
 
 private:
     Peer& connect(const std::string& nickName);
@@ -57,6 +59,7 @@ private:
 
     GameDriver* game_ = nullptr;
     std::optional<net::Server> server_{std::in_place, net::Address{.port = 0}};
+    int port_ = server_->port();
     std::deque<Peer> peers_;
     engine::Subscription frames_;
 };

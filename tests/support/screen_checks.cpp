@@ -52,6 +52,22 @@ void checkGaps(const ui::Element& element, std::vector<std::string>& faults) {
     }
 }
 
+/// Whether a quoted name, such as that of a button, begins on one line and ends on another.
+bool breaksQuote(const std::vector<std::string>& lines) {
+    static constexpr std::pair<std::string_view, std::string_view> marks[] = {
+        {"„", "“"}, {"«", "»"}, {"“", "”"}, {"‘", "’"}, {"「", "」"}};
+    for (std::size_t line = 0; line + 1 < lines.size(); ++line) {
+        for (const auto& [opening, closing] : marks) {
+            const std::size_t opened = lines[line].rfind(opening);
+            if (opened != std::string::npos &&
+                lines[line].find(closing, opened + opening.size()) == std::string::npos &&
+                lines[line + 1].find(closing) != std::string::npos)
+                return true;
+        }
+    }
+    return false;
+}
+
 /// `room` is where the element may lie on the screen.
 void check(const ui::Element& element, Rect room, std::vector<std::string>& faults) {
     const engine::Object& object = element.object();
@@ -61,6 +77,7 @@ void check(const ui::Element& element, Rect room, std::vector<std::string>& faul
     auto* text = object.find<ui::Text>();
 
     if (text && !text->showsWhole()) report("\"" + text->text + "\" is cut off");
+    if (text && breaksQuote(text->shownLines())) report("\"" + text->text + "\" breaks a quoted name");
     if (const auto* translation = object.find<Tessavon::Translation>();
         translation && text && text->text.empty())
         report("no text for the key " + translation->key);

@@ -13,9 +13,9 @@ namespace support {
 /// The screen as the software renderer draws it.
 platform::Bitmap renderScreen();
 
-/// One line for each fault of the interface that is shown: a text that is cut off, has no glyph or has no
-/// translation; a text or a control that leaves the screen or the panel that it lies on; pictures set apart
-/// in a row or column that run together.
+/// One line for each fault of the interface that is shown: a text that is cut off, has no glyph, has no
+/// translation or breaks a line within a quoted name; a text or a control that leaves the screen or the panel
+/// that it lies on; pictures set apart in a row or column that run together.
 std::vector<std::string> layoutFaults();
 
 /// Where each control that is shown lies on the screen, by `pathOf`; a path that recurs is numbered.

@@ -30,6 +30,8 @@ public:
 
     /// Whether all of it shows in its rectangle as last laid out, with a glyph for every letter.
     bool showsWhole();
+    /// Its lines, as last laid out to be shown.
+    std::vector<std::string> shownLines() { return shown_.layout().lines(); }
 
     float naturalWidth() override;
     float naturalHeight(float width) override;

@@ -77,21 +77,26 @@ void GameDezevu::onFrame() {
 
 void GameDezevu::onLeftRoom() {
     const bool seated = std::ranges::count(Base.playerThis, true) > 0;
-    // A stranger would otherwise be led back into the room, and removed again, at each visit of the lobby.
-    if (holds(RoomEvent::NickNames) && !seated) {
+    if (const char* note = noteOnLeaving(seated)) multiplayer().leaveNote(note);
+    // A stranger would otherwise be led back into the room, and removed again, at each visit of the lobby;
+    // and the server closes a room that its last player leaves.
+    const bool closedBehind = timeRanOut_ && !othersAtTable_;
+    if ((holds(RoomEvent::NickNames) && !seated) || closedBehind) {
         SettingPlayer.room.clear();
         SettingPlayer.SaveRoom();
     }
-    if (const char* note = noteOnLeaving(seated)) multiplayer().leaveNote(note);
     engine::world().scenes.load("Menu");
 }
 
 /// The key of the text that tells the player in the menu why they are there; null if they chose to leave.
+/// Only a note that stays true names the way back.
 const char* GameDezevu::noteOnLeaving(bool seated) const {
     // The lobby leads back to a game that is not over, as long as the room file names it.
     const bool mayReturn = seated && !SettingPlayer.room.empty();
     switch (onlineClient().departure()) {
-    case net::Departure::Asked: return timeRanOut_ && mayReturn ? "Online.TimeRanOut" : nullptr;
+    case net::Departure::Asked:
+        if (!timeRanOut_ || !mayReturn) return nullptr;
+        return othersAtTable_ ? "Online.TimeRanOut" : "Online.TimeRanOutAlone";
     case net::Departure::Removed:
         if (!seated) return "Online.NoSeat";
         return mayReturn ? "Online.RemovedIdle" : nullptr;

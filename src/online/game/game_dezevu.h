@@ -66,6 +66,7 @@ private:
     int gamerplay = -1;                    ///< The seat that `time` runs for.
     bool sendMes = false;                  ///< The set-up has been begun.
     bool timeRanOut_ = false;              ///< This device left the room when its countdown ran out.
+    bool othersAtTable_ = false;           ///< Others were still in the room when this device left it.
     Pulses pulses_;
 };
 

@@ -95,6 +95,7 @@ void GameDezevu::runCountdown(bool setUpComplete) {
     if (setUpComplete && Base.Stages == Stage::RecordMove) timeDisconnect = secondsPerMove;
     if (Base.playerThis[Base.gamerplay] && timeDisconnect == 0) {
         timeRanOut_ = true;
+        othersAtTable_ = playerCount() > 1;
         ExitGame();
     }
 }

@@ -68,7 +68,10 @@ void Lobby::onCreate() {
 }
 
 void Lobby::onFirstFrame() {
-    failure->text = multiplayer().takeNote();
+    // A broken connection is no news once the lobby is connected again; any other note then moves below
+    // the room list.
+    noteOutlastsConnecting_ = !multiplayer().hasNote("Online.Lost");
+    connectingNote->text = multiplayer().takeNote();
     prepareOnlinePlay();
     connect();
     BaseState::RemovePool();
@@ -87,6 +90,7 @@ void Lobby::connect() {
 void Lobby::onFrame() {
     for (int panel = 0; panel < Loading.count(); ++panel)
         Loading[panel]->setActive(static_cast<int>(stages) == panel);
+    connectingNote->object().setActive(!connectingNote->text.empty());
     if (continuegame && loadlistroom && now() >= rejoinFrom_) {
         join(SettingPlayer.room);
         continuegame = false;
@@ -106,6 +110,8 @@ void Lobby::join(const std::string& name) {
 
 void Lobby::onConnectedToMaster() {
     platform::logInfo("Connected to Master");
+    if (std::string note = std::exchange(connectingNote->text, {}); !note.empty() && noteOutlastsConnecting_)
+        failure->text = std::move(note);
     onlineClient().joinLobby();
     SettingPlayer.LoadRoom();
     continuegame = Base.continueonline = SettingPlayer.room.size() >= shortestRoomName;

@@ -40,6 +40,8 @@ public:
     Ref<ui::Button> Connect;
     /// Why the last attempt to enter a room failed, or why the player was sent here; until the next action.
     Ref<ui::Text> failure;
+    /// Why the player was sent here, on the panel shown while connecting; it is shown only while it has text.
+    Ref<ui::Text> connectingNote;
 
     State stages = State::Connecting;
     int quantityPlayer = 2; ///< Of the room to create.
@@ -83,6 +85,7 @@ private:
     double rejoinFrom_ = 0;    ///< In real time.
     double rejoinUntil_ = 0;
     std::string typedCode_; ///< As it was at the last frame.
+    bool noteOutlastsConnecting_ = false;
 };
 
 } // namespace Tessavon

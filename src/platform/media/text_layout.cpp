@@ -73,7 +73,31 @@ PangoRectangle logicalExtents(PangoLayout* layout) {
     return extents;
 }
 
+constexpr std::string_view noBreakSpace = "\u00A0";
+constexpr std::string_view wordJoiner = "\u2060";
+
 } // namespace
+
+std::string unbreakable(std::string_view text) {
+    std::string joined;
+    for (const char c : validUtf8(text)) {
+        if (c == ' ')
+            joined += noBreakSpace;
+        else
+            joined += c;
+    }
+    const int letters = static_cast<int>(g_utf8_strlen(joined.c_str(), -1));
+    std::vector<PangoLogAttr> attributes(letters + 1);
+    pango_get_log_attrs(joined.c_str(), static_cast<int>(joined.size()), -1, pango_language_get_default(),
+                        attributes.data(), letters + 1);
+    std::string result;
+    const char* at = joined.c_str();
+    for (int letter = 0; letter < letters; ++letter, at = g_utf8_next_char(at)) {
+        if (letter > 0 && attributes[letter].is_line_break) result += wordJoiner;
+        result.append(at, static_cast<const char*>(g_utf8_next_char(at)));
+    }
+    return result;
+}
 
 TextLayout::TextLayout(const TextBlock& block)
     : layout_(pango_layout_new(contextFor(block.language)), g_object_unref), box_(block.box),
@@ -127,6 +151,16 @@ bool TextLayout::fits() const {
     const auto within = [](float length, float room) { return room <= 0 || length <= room + fittingSlack; };
     return within(needed.x, box_.x) && within(needed.y, box_.y) && !breaksWord() &&
            !pango_layout_is_ellipsized(layout_.get());
+}
+
+std::vector<std::string> TextLayout::lines() const {
+    const char* text = pango_layout_get_text(layout_.get());
+    std::vector<std::string> lines;
+    for (GSList* line = pango_layout_get_lines_readonly(layout_.get()); line != nullptr; line = line->next) {
+        const auto* shown = static_cast<const PangoLayoutLine*>(line->data);
+        lines.emplace_back(text + shown->start_index, shown->length);
+    }
+    return lines;
 }
 
 int TextLayout::missingGlyphs() const {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct _PangoLayout; // NOLINT(bugprone-reserved-identifier): the library's own name
@@ -48,6 +49,11 @@ struct PaintedText {
     Point offset;  ///< Of the bitmap's top left from the text's, in whole pixels.
 };
 
+/// The text with no place left where a line may break: its spaces become no-break spaces, and a word
+/// joiner goes wherever else a line could break, as between two Han letters. For a name that a sentence
+/// quotes, such as that of a button.
+std::string unbreakable(std::string_view text);
+
 /// A shaped and wrapped text. Main thread only.
 class TextLayout {
 public:
@@ -58,6 +64,8 @@ public:
     float fontSize() const { return fontSize_; }
     /// Whether all of it lies within the box, with no word broken.
     bool fits() const;
+    /// The text of each line, as it is wrapped.
+    std::vector<std::string> lines() const;
     /// How many characters no installed font can show.
     int missingGlyphs() const;
     /// Ends the text with an ellipsis where it would leave the box.

@@ -10,6 +10,8 @@
 
 #include <fmt/chrono.h>
 
+#include <random>
+
 namespace Tessavon {
 namespace {
 
@@ -22,9 +24,13 @@ void adoptNewVersion() {
     Statistics.SaveStatistics();
 }
 
+/// The date and time of the first start, to the second, and six random digits, so that two installs
+/// started in the same second still differ: the online nick name, and with it every seat, is made from it.
 std::string newPlayerId() {
+    constexpr std::uint32_t randomRange = 1'000'000;
     const std::time_t now = std::chrono::system_clock::to_time_t(serviceClients().now());
-    return fmt::format("{:%d%m%Y%H%M%S}", fmt::localtime(now));
+    std::random_device source;
+    return fmt::format("{:%d%m%Y%H%M%S}{:06}", fmt::localtime(now), source() % randomRange);
 }
 
 } // namespace
