@@ -8,8 +8,6 @@ namespace {
 
 using Kind = platform::Event::Kind;
 
-constexpr float scrollPerNotch = 0.1F;
-
 Vec2 positionOf(const platform::Event& event) {
     return {event.position.x, event.position.y};
 }
@@ -31,7 +29,7 @@ Input::Input() {
 
 void Input::beginFrame() {
     mouseDown_ = mouseUp_ = backPressed_ = releasedInFrame_ = false;
-    scroll_ = 0;
+    wheel_ = 0;
     ageTouches();
     for (; !queue_.empty() && !mustWait(queue_.front()); queue_.pop_front())
         take(queue_.front());
@@ -74,7 +72,7 @@ void Input::takeMouse(const platform::Event& event) {
         mouseUp_ = std::exchange(mouseHeld_, false);
         break;
     case Kind::Wheel:
-        if (!ui::elementAt(mousePosition_)) scroll_ += event.notches * scrollPerNotch;
+        if (!ui::elementAt(mousePosition_)) wheel_ += event.notches;
         break;
     default: break;
     }

@@ -39,8 +39,9 @@ public:
     bool mouseHeld() const { return mouseHeld_; }
     /// The primary button was let go in this frame.
     bool mouseUp() const { return mouseUp_; }
-    /// How far the wheel turned in this frame: 0.1 for a notch away from the player.
-    float scroll() const { return scroll_; }
+    /// How many notches the wheel turned in this frame, away from the player positive. A touch pad's
+    /// precise scroll counts in fractions of a notch.
+    float wheel() const { return wheel_; }
     /// The fingers in the order they came down. One that lifts is still listed in that frame.
     const std::vector<Touch>& touches() const { return touches_; }
     /// The back key went down in this frame.
@@ -62,7 +63,7 @@ private:
     std::deque<platform::Event> queue_;
     std::vector<Touch> touches_;
     Vec2 mousePosition_;
-    float scroll_ = 0;
+    float wheel_ = 0;
     bool mouseDown_ = false;
     bool mouseHeld_ = false;
     bool mouseUp_ = false;

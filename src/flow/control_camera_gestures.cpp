@@ -15,6 +15,10 @@ constexpr float tapTolerance = 0.2F;
 // How far from the placed cards the camera can be dragged, and how far it may then stay.
 constexpr Vec2 dragMargin{2.5F, 1.5F};
 constexpr Vec2 restMargin{2, 1};
+/// The share of its size by which a notch of the wheel away from the player enlarges the view; a notch
+/// towards the player undoes it. A share rather than a fixed amount makes each notch look alike however far
+/// the view is zoomed, and brings the whole of a large board within a few dozen notches of the closest view.
+constexpr float growthPerNotch = 0.09F;
 
 /// The point nearest to `point` that is at most `margin` outside the box of the placed cards.
 Vec2 nearCards(Vec2 point, Vec2 margin) {
@@ -64,7 +68,7 @@ float spanOf(const Array<Vec2, 2>& fingers) {
 void ControlCamera::readGestures() {
     const engine::Input& input = engine::input();
     const Touches& fingers = input.touches();
-    const bool multytouch = input.touchUsedLast() && input.scroll() == 0;
+    const bool multytouch = input.touchUsedLast() && input.wheel() == 0;
     if (Base.EditCamera == CameraGesture::Glide) {
         pressedAt_.reset();
         if (fingers.empty()) Base.EditCamera = CameraGesture::Idle;
@@ -94,7 +98,7 @@ void ControlCamera::followMouse() {
         if (beyondTap(*pressedAt_, pixel)) Base.EditCamera = CameraGesture::Pan;
         drag(pixel);
     }
-    if (input.scroll() != 0) zoomTo(Base.MainCamera->size + input.scroll());
+    if (input.wheel() != 0) zoomTo(Base.MainCamera->size * std::pow(1 + growthPerNotch, input.wheel()));
 }
 
 void ControlCamera::followFingers(const Touches& fingers) {

@@ -89,7 +89,7 @@ TEST_P(Controls, DraggingAListScrollsItAndPressesNothing) {
     game.hover(middle);
     game.turnWheel(-50);
     EXPECT_EQ(list.offset(), 600);
-    EXPECT_EQ(input().scroll(), 0);
+    EXPECT_EQ(input().wheel(), 0);
     game.tap("Row9");
     EXPECT_EQ(clicks, 1);
 }

@@ -233,12 +233,16 @@ void settle(GameTable& table) {
 
 class BoardBesideTheInterface : public testing::TestWithParam<platform::PixelSize> {};
 
-TEST_P(BoardBesideTheInterface, ShowsEveryFittingCellZoomedOutAndTheCardBeingLaid) {
+/// Six players, both decks and every addition: the largest board.
+support::TableSetup everyCard() {
     using enum Addition::Index;
-    GameTable table({.players = 6,
-                     .mode = DeckMode::BothDecks,
-                     .additions = {FirstSet, SecondSet, ThirdSet, FourthSet, RandomCards}},
-                    {.framesPerSecond = 15, .size = GetParam()});
+    return {.players = 6,
+            .mode = DeckMode::BothDecks,
+            .additions = {FirstSet, SecondSet, ThirdSet, FourthSet, RandomCards}};
+}
+
+TEST_P(BoardBesideTheInterface, ShowsEveryFittingCellZoomedOutAndTheCardBeingLaid) {
+    GameTable table(everyCard(), {.framesPerSecond = 15, .size = GetParam()});
     engine::Random random(4);
     CoverCheck check(GetParam());
     for (int move = 0; !GameTable::over(); ++move) {
@@ -288,6 +292,37 @@ TEST_P(BoardBesideTheInterface, ShowsEveryFittingCellZoomedOutAndTheCardBeingLai
         table.awaitTurn();
     }
     EXPECT_THAT(check.faults, testing::IsEmpty());
+}
+
+// Each notch enlarges the view by the same share, from the closest view to the whole board; a touch pad's
+// half notches add up to one.
+TEST_P(BoardBesideTheInterface, TheWheelTakesALateBoardFromClosestToWholeInEvenNotches) {
+    GameTable table(everyCard(), {.framesPerSecond = 15, .size = GetParam()});
+    engine::Random random(4);
+    constexpr std::size_t lateBoard = 150;
+    while (GameTable::game().SellectCard.size() < lateBoard)
+        table.playAnyMove(random);
+    settle(table);
+    viewFromAfar(table);
+    const float whole = Base.MainCamera->size;
+    table.turnWheel(-1000);
+    ASSERT_EQ(Base.MainCamera->size, 1.5F);
+
+    std::vector<float> growth;
+    for (float before = 0; Base.MainCamera->size != before && growth.size() < 100;) {
+        before = Base.MainCamera->size;
+        if (growth.empty()) table.turnWheel(0.5F);
+        table.turnWheel(growth.empty() ? 0.5F : 1);
+        growth.push_back(Base.MainCamera->size / before);
+    }
+    EXPECT_EQ(Base.MainCamera->size, whole);
+    ASSERT_GT(growth.size(), 2U);
+    // The last notch stopped at the limit, and the one after it did nothing.
+    const std::size_t notches = growth.size() - 1;
+    growth.resize(notches - 1);
+    EXPECT_THAT(growth, testing::Each(testing::FloatNear(1.09F, 1e-4F)));
+    EXPECT_THAT(notches, testing::AllOf(testing::Ge(20), testing::Le(30)));
+    RecordProperty("notches", static_cast<int>(notches));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BoardBesideTheInterface,

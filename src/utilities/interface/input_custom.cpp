@@ -43,7 +43,7 @@ std::vector<engine::Touch> GetTouches() {
 }
 
 float GetScroll() {
-    return engine::input().scroll();
+    return engine::input().wheel();
 }
 
 } // namespace Utilities::InputCustom

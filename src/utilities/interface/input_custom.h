@@ -16,7 +16,7 @@ namespace InputCustom {
 /// measured from the last call, whoever made it, and a held button counts as moved.
 std::vector<engine::Touch> GetTouches();
 
-/// How far the wheel turned in this frame.
+/// How many notches the wheel turned in this frame, away from the player positive.
 float GetScroll();
 
 } // namespace InputCustom
