@@ -43,7 +43,8 @@ std::vector<engine::Touch> GetTouches() {
 }
 
 float GetScroll() {
-    return engine::input().wheel();
+    constexpr float axisPerNotch = 0.1F;
+    return engine::input().wheel() * axisPerNotch;
 }
 
 } // namespace Utilities::InputCustom

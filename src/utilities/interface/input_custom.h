@@ -16,7 +16,7 @@ namespace InputCustom {
 /// measured from the last call, whoever made it, and a held button counts as moved.
 std::vector<engine::Touch> GetTouches();
 
-/// How many notches the wheel turned in this frame, away from the player positive.
+/// How far the wheel turned in this frame, as the scroll axis reads it: 0.1 for a notch away from the player.
 float GetScroll();
 
 } // namespace InputCustom
