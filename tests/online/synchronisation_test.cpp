@@ -52,19 +52,20 @@ struct Synchronisation : testing::Test {
         server.settle();
     }
 
-    static void sendSetUp(Peer& from, int firstSeat) {
+    /// `vacant` marks the empty places.
+    static void sendSetUp(Peer& from, int firstSeat, const std::string& vacant = "-") {
         const Values payloads[] = {{"Ann", "Bob", "Me", "-", "-", "-"},
                                    {0, 1, 99, noIcon, noIcon, noIcon},
                                    {0, -1, 2, noColor, noColor, noColor},
-                                   {"Ann", "Bob", onlineClient().nickName(), "-", "-", "-"}};
+                                   {"Ann", "Bob", onlineClient().nickName(), vacant, vacant, vacant}};
         from.raiseEvent(1, firstSeat, net::Receivers::Others);
         for (int code = 2; code <= 5; ++code)
             from.raiseEvent(code, payloads[code - 2], net::Receivers::Others);
     }
 
     /// Starts a game that has no moves yet, with the drawn card "Card0".
-    void start(int firstSeat) {
-        sendSetUp(ann, firstSeat);
+    void start(int firstSeat, const std::string& vacant = "-") {
+        sendSetUp(ann, firstSeat, vacant);
         offer(ann, -1, -1, {});
         offer(bob, -1, -1, {});
         server.settle();
@@ -100,6 +101,16 @@ struct Synchronisation : testing::Test {
     }
 
     static List<SetCard>& moves() { return Base.Game->setCards; }
+
+    /// Makes the game the master: Ann and Bob leave, and Bob comes back.
+    Peer& takeTheChair() {
+        ann.leaveRoom();
+        bob.leaveRoom();
+        server.settle();
+        Peer& back = server.join("Bob", "11111111");
+        EXPECT_TRUE(onlineClient().isMaster());
+        return back;
+    }
 
     support::GameDriver game{{.framesPerSecond = 20}};
     LocalServer& server = openLobby(game);
@@ -261,6 +272,16 @@ TEST_F(Synchronisation, AsMasterKeepsTheResultsWhenAskedForACard) {
     game.runUntil([] { return Base.Stages == Stage::Results; });
     GameDezevu::SendParameters(RoomEvent::DrawnCard);
     EXPECT_EQ(Base.Stages, Stage::Results);
+}
+
+TEST_F(Synchronisation, AsMasterRemovesWhoeverHoldsNoSeatInPlay) {
+    // A name that only the empty places bear holds no seat, whatever marks them.
+    start(0, "Dan");
+    takeTheChair();
+    Peer& dan = server.join("Dan", "11111111");
+    server.settle();
+    EXPECT_EQ(dan.room(), nullptr);
+    EXPECT_EQ(onlineClient().room()->playerCount(), 2);
 }
 
 /// How the game is left, and the start of what the menu says of it; nothing when the player chose to go.

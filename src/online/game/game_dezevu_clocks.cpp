@@ -4,6 +4,7 @@
 #include "flow/game.h"
 #include "online/game/game_dezevu.h"
 #include "online/game/player_online.h"
+#include "online/online_seats.h"
 #include "services/multiplayer.h"
 #include "state/setting_player.h"
 
@@ -72,7 +73,7 @@ void GameDezevu::watchRoom() {
     onlineClient().setOpen(!room.full());
     if (!stageIsTimed() || !inStep()) return;
 
-    const net::Player* mover = room.find(SettingPlayer.nickName[Base.gamerplay]);
+    const net::Player* mover = holderOf(room, Base.gamerplay);
     if (mover ? time > patienceWithLagging && lagsBehind(*mover) : time > patienceWithAbsent)
         takeOver();
     else if (mover && time > patienceWithIdle)

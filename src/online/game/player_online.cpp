@@ -2,6 +2,7 @@
 
 #include "flow/game.h"
 #include "online/game/move_audit.h"
+#include "online/online_seats.h"
 #include "platform/log.h"
 #include "services/multiplayer.h"
 #include "state/setting_player.h"
@@ -122,7 +123,7 @@ bool PlayerOnline::fromMaster() const {
 bool PlayerOnline::mayGiveNextMove() const {
     if (fromMaster()) return true;
     const std::optional<int> mover = nextMover();
-    return mover && SettingPlayer.nickName[*mover] == owner().nickName;
+    return mover && seatHeldBy(*mover, owner().nickName);
 }
 
 /// Neither a move that was struck off as illegal nor one that the owner may not give is waited for.
