@@ -3,6 +3,7 @@
 #include "flow/game.h"
 #include "online/game/game_dezevu.h"
 #include "online/game/player_online.h"
+#include "online/room_event.h"
 #include "services/multiplayer.h"
 #include "state/setting_player.h"
 #include "support/local_server.h"
@@ -102,6 +103,13 @@ struct Synchronisation : testing::Test {
 
     static List<SetCard>& moves() { return Base.Game->setCards; }
 
+    /// Runs until the condition holds, and tells how many seconds that took.
+    double secondsUntil(const std::function<bool()>& condition) {
+        const double start = engine::world().clock.realTime();
+        game.runUntil(condition, 120);
+        return engine::world().clock.realTime() - start;
+    }
+
     /// Makes the game the master: Ann and Bob leave, and Bob comes back.
     Peer& takeTheChair() {
         ann.leaveRoom();
@@ -110,6 +118,13 @@ struct Synchronisation : testing::Test {
         Peer& back = server.join("Bob", "11111111");
         EXPECT_TRUE(onlineClient().isMaster());
         return back;
+    }
+
+    /// The person here lets the computer make their move.
+    void leaveTurnToComputer() {
+        game.runUntil([] { return localPersonToMove() && holds(RoomEvent::DrawnCard); });
+        SettingPlayer.comp[Base.gamerplay] = true;
+        Base.Stages = Stage::StartTurn;
     }
 
     support::GameDriver game{{.framesPerSecond = 20}};
@@ -282,6 +297,49 @@ TEST_F(Synchronisation, AsMasterRemovesWhoeverHoldsNoSeatInPlay) {
     server.settle();
     EXPECT_EQ(dan.room(), nullptr);
     EXPECT_EQ(onlineClient().room()->playerCount(), 2);
+}
+
+TEST_F(Synchronisation, AsMasterBearsAClaimOfUnsentMovesNoLongerThanAnIdlePlayer) {
+    start(1);
+    Peer& cheat = takeTheChair();
+    // A move that comes within the patience with a lagging player stands.
+    offer(cheat, 499, 7, meadow(7));
+    game.runSeconds(20);
+    EXPECT_TRUE(moves().empty());
+    offer(cheat, 499, 0, meadow(0));
+    server.settle();
+    EXPECT_THAT(moves(), ElementsAre(meadow(0)));
+
+    const auto othersPlay = [&] {
+        leaveTurnToComputer();
+        secondsUntil([] { return Base.gamerplay == 1; });
+    };
+    for (int turn = 0; turn < 2; ++turn) {
+        othersPlay();
+        const int made = moves().count();
+        EXPECT_NEAR(secondsUntil([&] { return moves().count() > made; }), 25, 1) << turn;
+    }
+    othersPlay();
+    // The claims of three turns have stood for 65 seconds.
+    EXPECT_NEAR(secondsUntil([&] { return cheat.room() == nullptr; }), 15, 1);
+}
+
+TEST_F(Synchronisation, CountsOfOtherDevicesNeverRunAPlayersCountdownOut) {
+    start(1);
+    // Bob claims more moves than he sends until he makes his own; then it is the turn here.
+    offer(bob, 499, 7, meadow(7));
+    game.runSeconds(10);
+    offer(bob, 499, 0, meadow(0));
+    server.settle();
+    EXPECT_THAT(moves(), ElementsAre(meadow(0)));
+    EXPECT_TRUE(localPersonToMove());
+    EXPECT_EQ(game.textOf("Timer2"), "0:58");
+
+    // The master claims a move that does not come.
+    offer(ann, 499, 9, meadow(9));
+    game.runSeconds(70);
+    EXPECT_EQ(game.scene(), "Game");
+    EXPECT_FALSE(game.shown("Timer2"));
 }
 
 /// How the game is left, and the start of what the menu says of it; nothing when the player chose to go.

@@ -59,6 +59,7 @@ void GameDezevu::onFirstFrame() {
 
 void GameDezevu::onFrame() {
     if (!std::exchange(sendMes, true)) beginSetUp();
+    PlayerOnline::judgeClaims();
     pulses_.update();
     const bool setUpComplete = askForMissingItems();
     LoadingMessage->setActive(!setUpComplete || Base.Game->nextMoveIndex() + 1 < Base.countCard);
