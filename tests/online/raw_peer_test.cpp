@@ -1,19 +1,19 @@
 #include "party.h"
 #include "support/files.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace support {
 namespace {
 
 using testing::Contains;
-using testing::HasSubstr;
-using testing::Not;
 using testing::StartsWith;
 
 /// Bounds of the waits on the wall clock, which the sanitizers' slower devices stretch.
 constexpr double secondsToAnswer = 60;
-constexpr double secondsToPlay = 600;
+constexpr double secondsToRemove = 240;
+constexpr double secondsToPlay = 480;
 
 /// The program `raw_peer.py`: a client of the room protocol of its own making, under the system's Python.
 class RawPeer {
@@ -127,21 +127,31 @@ TEST_F(RawPeerAtTable, AMoverThatClaimsMovesItNeverSendsIsPlayedForAndRemoved) {
         });
     };
     runUntil(
-        mover, "the peer's turn", [&] { return seatToMove(2); }, secondsToPlay);
+        mover, "the peer's turn", [&] { return seatToMove(2); }, secondsToAnswer);
 
     mover.order("claim");
+    // The claim holds nothing up for longer than a lagging device, and runs no honest player's clock out.
+    const auto stillPlaying = [&] {
+        for (const int honest : {0, 1}) {
+            const device::Status& status = party[honest].status;
+            if (status.scene != "Game" && !status.finished)
+                throw std::runtime_error(fmt::format("Device {} left the game: {}", honest, status.note));
+        }
+        return true;
+    };
     const int moves = party[0].status.moves;
-    runUntil(mover, "the computer's move for the peer",
-             [&] { return party[0].status.moves > moves && party[1].status.moves > moves; });
+    runUntil(mover, "the computer's move for the peer", [&] {
+        return stillPlaying() && party[0].status.moves > moves && party[1].status.moves > moves;
+    });
     runUntil(
-        mover, "the peer's removal", [&] { return mover.said("removed"); }, secondsToPlay);
+        mover, "the peer's removal", [&] { return stillPlaying() && mover.said("removed"); },
+        secondsToRemove);
     runUntil(
-        mover, "the results", [&] { return party[0].status.finished && party[1].status.finished; },
+        mover, "the results",
+        [&] { return stillPlaying() && party[0].status.finished && party[1].status.finished; },
         secondsToPlay);
     party.finish({0, 1});
     EXPECT_THAT(mover.lines(), Contains(StartsWith("claiming 500 records")));
-    for (const int honest : {0, 1})
-        EXPECT_THAT(party[honest].status.note, Not(HasSubstr("time to move ran out"))) << honest;
 }
 
 } // namespace
