@@ -7,11 +7,6 @@
 
 namespace net {
 
-bool isValidName(std::string_view name) {
-    const auto printable = [](char letter) { return letter >= ' ' && letter <= '~'; };
-    return !name.empty() && name.size() <= limits::nameBytes && std::ranges::all_of(name, printable);
-}
-
 bool isValidSecret(std::string_view secret) {
     const auto hexadecimal = [](char digit) { return std::isxdigit(static_cast<unsigned char>(digit)) != 0; };
     return secret.size() == 2 * limits::secretBytes && std::ranges::all_of(secret, hexadecimal);

@@ -10,8 +10,6 @@ namespace net {
 /// Why a peer is dropped, for the log; empty when it did nothing wrong.
 using Offence = std::string_view;
 
-/// Whether `name` may stand for a player, room, scene, template or version: short, and safe to log.
-bool isValidName(std::string_view name);
 /// Whether `secret` is as long as the protocol has it, in hexadecimal digits.
 bool isValidSecret(std::string_view secret);
 

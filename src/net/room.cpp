@@ -8,6 +8,19 @@
 
 namespace net {
 
+bool isValidName(std::string_view name) {
+    const auto printable = [](char letter) { return letter >= ' ' && letter <= '~'; };
+    return !name.empty() && name.size() <= limits::nameBytes && std::ranges::all_of(name, printable);
+}
+
+bool isNickName(std::string_view name) {
+    const auto alphanumeric = [](char letter) {
+        return (letter >= '0' && letter <= '9') || (letter >= 'A' && letter <= 'Z') ||
+               (letter >= 'a' && letter <= 'z');
+    };
+    return isValidName(name) && std::ranges::any_of(name, alphanumeric);
+}
+
 std::string Address::text() const {
     return fmt::format("{}:{}", host, port);
 }

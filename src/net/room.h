@@ -13,6 +13,12 @@ namespace net {
 
 inline constexpr int defaultPort = 7420;
 
+/// Whether `name` may stand for a room, scene, template or version: short, and safe to log.
+bool isValidName(std::string_view name);
+/// Whether a player may go by that nick name: a valid name with a letter or a digit. Every install makes
+/// one ("Player " and digits), and none makes a mark that the game uses, such as "-" for an empty place.
+bool isNickName(std::string_view name);
+
 /// Where a room server listens.
 struct Address {
     std::string host = "127.0.0.1";

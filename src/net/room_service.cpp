@@ -1,5 +1,6 @@
 #include "net/room_service.h"
 
+#include "net/limits.h"
 #include "platform/cipher.h"
 #include "platform/log.h"
 
@@ -8,6 +9,28 @@
 #include <algorithm>
 
 namespace net {
+namespace {
+
+/// A name that came from the network, as a log may show it: quoted, cut short, and with every character
+/// escaped that is not printable.
+std::string shown(std::string_view name) {
+    constexpr std::size_t longest = 2 * limits::nameBytes;
+    return name.size() > longest ? fmt::format("{:?}...", name.substr(0, longest))
+                                 : fmt::format("{:?}", name);
+}
+
+/// Why a greeting is not accepted; empty if it is. The secret is never shown.
+std::string refusalOf(const request::Hello& hello) {
+    if (hello.protocol != protocolVersion) return fmt::format("it speaks protocol {}", hello.protocol);
+    if (!isValidName(hello.gameVersion))
+        return fmt::format("its game version {} is not one", shown(hello.gameVersion));
+    if (!isNickName(hello.nickName))
+        return fmt::format("its nick name {} is not one that a player can have", shown(hello.nickName));
+    if (!isValidSecret(hello.secret)) return "its secret is malformed";
+    return {};
+}
+
+} // namespace
 
 void RoomService::advance(double now) {
     now_ = now;
@@ -75,19 +98,18 @@ void RoomService::tell(const Peer& peer, const Notice& notice) {
     outlet_.send(peer.connection, encode(notice), Delivery::Reliable);
 }
 
-/// A client of another protocol is told that it is not accepted, and leaves by itself.
+/// A client of another protocol, or of a name that no install gives, is told that it is not accepted, and
+/// leaves by itself.
 Offence RoomService::handle(Peer& peer, const request::Hello& hello) {
-    const bool accepted = hello.protocol == protocolVersion && isValidName(hello.gameVersion) &&
-                          isValidName(hello.nickName) && isValidSecret(hello.secret);
-    if (accepted) {
+    const std::string refusal = refusalOf(hello);
+    if (refusal.empty()) {
         peer.gameVersion = hello.gameVersion;
         peer.nickName = hello.nickName;
         peer.secretDigest = platform::sha256(hello.secret);
     } else {
-        platform::logInfo(
-            fmt::format("Did not accept the client at {}, of protocol {}", peer.host.text(), hello.protocol));
+        platform::logInfo(fmt::format("Did not accept the client at {}: {}", peer.host.text(), refusal));
     }
-    tell(peer, notice::Greeting{accepted});
+    tell(peer, notice::Greeting{refusal.empty()});
     return {};
 }
 

@@ -14,6 +14,22 @@ constexpr int standInLevel = 2;
 
 } // namespace
 
+bool seatHeldBy(int seat, std::string_view nickName) {
+    return seat >= 0 && seat <= Base.totalplay && seat < seatCount && net::isNickName(nickName) &&
+           SettingPlayer.nickName[seat] == nickName;
+}
+
+bool holdsSeat(std::string_view nickName) {
+    for (int seat = 0; seat < seatCount; ++seat)
+        if (seatHeldBy(seat, nickName)) return true;
+    return false;
+}
+
+const net::Player* holderOf(const net::Room& room, int seat) {
+    const std::string& nickName = SettingPlayer.nickName[seat];
+    return seatHeldBy(seat, nickName) ? room.find(nickName) : nullptr;
+}
+
 void resetSeatsForOnline() {
     SettingPlayer.iconPlayer.fill(noIcon);
     std::iota(SettingPlayer.colorPlayer.begin(), SettingPlayer.colorPlayer.end(), 0);

@@ -1,10 +1,22 @@
 #pragma once
 
+#include "net/room.h"
 #include "state/seats.h"
 
 #include <string>
 
 namespace Tessavon {
+
+/// The nick name of an empty place in the seat table.
+inline constexpr const char* vacantSeat = "-";
+
+/// Whether the seat is in play and belongs to the player of that nick name. No seat belongs to a name that
+/// no player can have, such as the mark of an empty place.
+bool seatHeldBy(int seat, std::string_view nickName);
+/// Whether the player of that nick name holds a seat in play.
+bool holdsSeat(std::string_view nickName);
+/// The player in the room who holds that seat; null if none does.
+const net::Player* holderOf(const net::Room& room, int seat);
 
 /// Empties the seats for an online game: no names or icons, a colour each, and no computer players.
 void resetSeatsForOnline();

@@ -3,6 +3,7 @@
 #include "net/room_service.h"
 #include "support/log_watch.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <set>
@@ -111,6 +112,37 @@ TEST_F(RoomServiceTest, SeatsANickNameOnlyWithTheSecretThatFirstCameWithIt) {
     service.onMessage(older, std::string("\x94\x00\x01\xA1\x32\xA3Old", 9));
     EXPECT_FALSE(take<notice::Greeting>(older).at(0).accepted);
     EXPECT_FALSE(closed.contains(older));
+}
+
+TEST_F(RoomServiceTest, AcceptsOnlyNickNamesThatAPlayerCanHave) {
+    const std::pair<std::string, std::string> refused[] = {
+        {"", R"("")"},
+        {"-", R"("-")"},
+        {"   ", R"("   ")"},
+        {"- -", R"("- -")"},
+        {"Ann\n", R"("Ann\n")"},
+        {std::string("a\0b", 3), R"("a\x00b")"},
+        {"\x1b[2J", R"("\x1b[2J")"},
+        {"Zo\xc3\xab", "\"Zo\xc3\xab\""},
+        {std::string(500, '='), '"' + std::string(2 * limits::nameBytes, '=') + "\"..."}};
+    told.clear();
+    for (const auto& [nickName, shown] : refused) {
+        service.onConnected(outsider, *Host::parse("192.0.2.7"));
+        ask(outsider, Hello{protocolVersion, "2", nickName, support::secretOf("Mallory")});
+        EXPECT_FALSE(take<notice::Greeting>(outsider).at(0).accepted) << shown;
+        EXPECT_EQ(log.take(fmt::format("at 192.0.2.7: its nick name {}", shown)), 1) << shown;
+        ask(outsider, JoinRoom{"table"});
+        EXPECT_TRUE(take<notice::Joined>(outsider).empty()) << shown;
+        service.onClosed(outsider, "");
+    }
+    EXPECT_TRUE(take<notice::PlayerEntered>(master).empty());
+    // What an install and the relay benchmark send.
+    for (const std::string nickName : {"Player 01012026120002", "Player 00000000000417", "7"}) {
+        service.onConnected(outsider, *Host::parse("192.0.2.7"));
+        ask(outsider, Hello{protocolVersion, "2", nickName, support::secretOf(nickName)});
+        EXPECT_TRUE(take<notice::Greeting>(outsider).at(0).accepted) << nickName;
+        service.onClosed(outsider, "");
+    }
 }
 
 TEST_F(RoomServiceTest, UpdatesOnlyTheSendersOwnObjects) {

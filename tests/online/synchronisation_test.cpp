@@ -3,6 +3,7 @@
 #include "flow/game.h"
 #include "online/game/game_dezevu.h"
 #include "online/game/player_online.h"
+#include "online/room_event.h"
 #include "services/multiplayer.h"
 #include "state/setting_player.h"
 #include "support/local_server.h"
@@ -52,19 +53,20 @@ struct Synchronisation : testing::Test {
         server.settle();
     }
 
-    static void sendSetUp(Peer& from, int firstSeat) {
+    /// `vacant` marks the empty places.
+    static void sendSetUp(Peer& from, int firstSeat, const std::string& vacant = "-") {
         const Values payloads[] = {{"Ann", "Bob", "Me", "-", "-", "-"},
                                    {0, 1, 99, noIcon, noIcon, noIcon},
                                    {0, -1, 2, noColor, noColor, noColor},
-                                   {"Ann", "Bob", onlineClient().nickName(), "-", "-", "-"}};
+                                   {"Ann", "Bob", onlineClient().nickName(), vacant, vacant, vacant}};
         from.raiseEvent(1, firstSeat, net::Receivers::Others);
         for (int code = 2; code <= 5; ++code)
             from.raiseEvent(code, payloads[code - 2], net::Receivers::Others);
     }
 
     /// Starts a game that has no moves yet, with the drawn card "Card0".
-    void start(int firstSeat) {
-        sendSetUp(ann, firstSeat);
+    void start(int firstSeat, const std::string& vacant = "-") {
+        sendSetUp(ann, firstSeat, vacant);
         offer(ann, -1, -1, {});
         offer(bob, -1, -1, {});
         server.settle();
@@ -100,6 +102,30 @@ struct Synchronisation : testing::Test {
     }
 
     static List<SetCard>& moves() { return Base.Game->setCards; }
+
+    /// Runs until the condition holds, and tells how many seconds that took.
+    double secondsUntil(const std::function<bool()>& condition) {
+        const double start = engine::world().clock.realTime();
+        game.runUntil(condition, 120);
+        return engine::world().clock.realTime() - start;
+    }
+
+    /// Makes the game the master: Ann and Bob leave, and Bob comes back.
+    Peer& takeTheChair() {
+        ann.leaveRoom();
+        bob.leaveRoom();
+        server.settle();
+        Peer& back = server.join("Bob", "11111111");
+        EXPECT_TRUE(onlineClient().isMaster());
+        return back;
+    }
+
+    /// The person here lets the computer make their move.
+    void leaveTurnToComputer() {
+        game.runUntil([] { return localPersonToMove() && holds(RoomEvent::DrawnCard); });
+        SettingPlayer.comp[Base.gamerplay] = true;
+        Base.Stages = Stage::StartTurn;
+    }
 
     support::GameDriver game{{.framesPerSecond = 20}};
     LocalServer& server = openLobby(game);
@@ -261,6 +287,59 @@ TEST_F(Synchronisation, AsMasterKeepsTheResultsWhenAskedForACard) {
     game.runUntil([] { return Base.Stages == Stage::Results; });
     GameDezevu::SendParameters(RoomEvent::DrawnCard);
     EXPECT_EQ(Base.Stages, Stage::Results);
+}
+
+TEST_F(Synchronisation, AsMasterRemovesWhoeverHoldsNoSeatInPlay) {
+    // A name that only the empty places bear holds no seat, whatever marks them.
+    start(0, "Dan");
+    takeTheChair();
+    Peer& dan = server.join("Dan", "11111111");
+    server.settle();
+    EXPECT_EQ(dan.room(), nullptr);
+    EXPECT_EQ(onlineClient().room()->playerCount(), 2);
+}
+
+TEST_F(Synchronisation, AsMasterBearsAClaimOfUnsentMovesNoLongerThanAnIdlePlayer) {
+    start(1);
+    Peer& cheat = takeTheChair();
+    // A move that comes within the patience with a lagging player stands.
+    offer(cheat, 499, 7, meadow(7));
+    game.runSeconds(20);
+    EXPECT_TRUE(moves().empty());
+    offer(cheat, 499, 0, meadow(0));
+    server.settle();
+    EXPECT_THAT(moves(), ElementsAre(meadow(0)));
+
+    const auto othersPlay = [&] {
+        leaveTurnToComputer();
+        secondsUntil([] { return Base.gamerplay == 1; });
+    };
+    for (int turn = 0; turn < 2; ++turn) {
+        othersPlay();
+        const int made = moves().count();
+        EXPECT_NEAR(secondsUntil([&] { return moves().count() > made; }), 25, 1) << turn;
+    }
+    othersPlay();
+    // The claims of three turns have stood for 65 seconds.
+    EXPECT_NEAR(secondsUntil([&] { return cheat.room() == nullptr; }), 15, 1);
+}
+
+TEST_F(Synchronisation, CountsOfOtherDevicesNeverRunAPlayersCountdownOut) {
+    start(1);
+    // Bob claims more moves than he sends until he makes his own; then it is the turn here.
+    offer(bob, 499, 7, meadow(7));
+    game.runSeconds(10);
+    offer(bob, 499, 0, meadow(0));
+    server.settle();
+    EXPECT_THAT(moves(), ElementsAre(meadow(0)));
+    EXPECT_TRUE(localPersonToMove());
+    EXPECT_EQ(game.textOf("Timer2"), "0:58");
+
+    // The master claims a move that does not come.
+    offer(ann, 499, 9, meadow(9));
+    game.runSeconds(70);
+    EXPECT_EQ(game.scene(), "Game");
+    EXPECT_FALSE(game.shown("Timer2"));
 }
 
 /// How the game is left, and the start of what the menu says of it; nothing when the player chose to go.

@@ -6,6 +6,7 @@
 #include "flow/game.h"
 #include "online/game/move_audit.h"
 #include "online/game/player_online.h"
+#include "online/online_seats.h"
 #include "online/room_name.h"
 #include "services/multiplayer.h"
 #include "state/setting_player.h"
@@ -17,10 +18,6 @@ const net::Room& currentRoom() {
     static const net::Room none;
     const net::Room* room = onlineClient().room();
     return room ? *room : none;
-}
-
-bool holdsSeat(const net::Player& player) {
-    return std::ranges::count(SettingPlayer.nickName, player.nickName) > 0;
 }
 
 } // namespace
@@ -62,6 +59,7 @@ void GameDezevu::onFirstFrame() {
 
 void GameDezevu::onFrame() {
     if (!std::exchange(sendMes, true)) beginSetUp();
+    PlayerOnline::judgeClaims();
     pulses_.update();
     const bool setUpComplete = askForMissingItems();
     LoadingMessage->setActive(!setUpComplete || Base.Game->nextMoveIndex() + 1 < Base.countCard);
@@ -101,11 +99,12 @@ const char* GameDezevu::noteOnLeaving(bool seated) const {
 }
 
 void GameDezevu::onPlayerEntered(const net::Player& player) {
-    if (!holdsSeat(player)) onlineClient().removePlayer(player.number);
+    if (!holdsSeat(player.nickName)) onlineClient().removePlayer(player.number);
 }
 
 void GameDezevu::onPlayerLeft(const net::Player& player) {
-    if (onlineClient().isMaster() && holdsSeat(player) && Base.Stages == Stage::LayCard && !computerToMove())
+    if (onlineClient().isMaster() && holdsSeat(player.nickName) && Base.Stages == Stage::LayCard &&
+        !computerToMove())
         restartTurnOfOtherDevice();
 }
 

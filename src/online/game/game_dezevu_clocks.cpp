@@ -3,7 +3,9 @@
 #include "engine/world.h"
 #include "flow/game.h"
 #include "online/game/game_dezevu.h"
+#include "online/game/patience.h"
 #include "online/game/player_online.h"
+#include "online/online_seats.h"
 #include "services/multiplayer.h"
 #include "state/setting_player.h"
 
@@ -13,11 +15,6 @@
 
 namespace Tessavon {
 namespace {
-
-// Seconds of a turn after which the master acts.
-constexpr float patienceWithAbsent = 15;
-constexpr float patienceWithLagging = 25;
-constexpr float patienceWithIdle = 65;
 
 /// Whether the game is waiting for the seat to move.
 bool stageIsTimed() {
@@ -70,13 +67,20 @@ void GameDezevu::watchRoom() {
     const net::Room& room = *onlineClient().room();
     if (room.playerCount() == 1) Base.countCard = Base.Game->setCards.count();
     onlineClient().setOpen(!room.full());
+    const net::Player* mover = holderOf(room, Base.gamerplay);
+    const PlayerOnline* stream = mover ? PlayerOnline::find(mover->nickName) : nullptr;
+    // One who claims moves and never sends them holds the game up no longer than one who idles.
+    if (stream && stream->unbackedSeconds() > patience::withIdle)
+        return onlineClient().removePlayer(mover->number);
     if (!stageIsTimed() || !inStep()) return;
 
-    const net::Player* mover = room.find(SettingPlayer.nickName[Base.gamerplay]);
-    if (mover ? time > patienceWithLagging && lagsBehind(*mover) : time > patienceWithAbsent)
+    if (!mover) {
+        if (time > patience::withAbsent) takeOver();
+    } else if ((time > patience::withLagging && lagsBehind(*mover)) || (stream && stream->claimLapsed())) {
         takeOver();
-    else if (mover && time > patienceWithIdle)
+    } else if (time > patience::withIdle) {
         onlineClient().removePlayer(mover->number);
+    }
 }
 
 void GameDezevu::takeOver() {
@@ -91,7 +95,10 @@ void GameDezevu::restartTurnOfOtherDevice() {
 }
 
 void GameDezevu::runCountdown(bool setUpComplete) {
-    if (setUpComplete && stageIsTimed()) timeDisconnect = std::max(timeDisconnect - realFrameTime(), 0.0F);
+    // It runs only while the player whose turn it is could move here, so that nothing that another device
+    // sends or claims can run it out.
+    if (setUpComplete && stageIsTimed() && inStep() && !Base.Game->load)
+        timeDisconnect = std::max(timeDisconnect - realFrameTime(), 0.0F);
     if (setUpComplete && Base.Stages == Stage::RecordMove) timeDisconnect = secondsPerMove;
     if (Base.playerThis[Base.gamerplay] && timeDisconnect == 0) {
         timeRanOut_ = true;

@@ -3,6 +3,7 @@
 #include "online/game/game_dezevu.h"
 #include "online/game/move_audit.h"
 #include "online/game/player_online.h"
+#include "online/online_seats.h"
 #include "services/multiplayer.h"
 #include "state/setting_player.h"
 
@@ -46,7 +47,7 @@ void ask(RoomEvent item) {
 
 bool sentByMover(const net::Event& event) {
     const net::Player* sender = onlineClient().room()->find(event.sender);
-    return sender && sender->nickName == SettingPlayer.nickName[Base.gamerplay];
+    return sender && seatHeldBy(Base.gamerplay, sender->nickName);
 }
 
 void swapDrawnCard(int index) {
@@ -59,7 +60,7 @@ void swapDrawnCard(int index) {
 
 void GameDezevu::takeOwnSeat() {
     for (int seat = 0; seat < seatCount; ++seat) {
-        if (SettingPlayer.nickName[seat] != onlineClient().nickName()) continue;
+        if (!seatHeldBy(seat, onlineClient().nickName())) continue;
         Base.playerThis[seat] = true;
         Base.playerNomber = seat;
     }

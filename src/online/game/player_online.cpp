@@ -1,7 +1,10 @@
 #include "online/game/player_online.h"
 
+#include "engine/world.h"
 #include "flow/game.h"
 #include "online/game/move_audit.h"
+#include "online/game/patience.h"
+#include "online/online_seats.h"
 #include "platform/log.h"
 #include "services/multiplayer.h"
 #include "state/setting_player.h"
@@ -65,8 +68,32 @@ const PlayerOnline* PlayerOnline::find(const std::string& nickName) {
 
 void PlayerOnline::recount() {
     Base.countCard = -1;
-    for (const auto& stream : Base.playerOnline)
-        if (stream && stream->counted_) stream->countIn();
+    for (const auto& stream : Base.playerOnline) {
+        if (!stream) continue;
+        stream->vouches_ = false;
+        if (stream->counted_) stream->countIn();
+    }
+}
+
+void PlayerOnline::judgeClaims() {
+    const float seconds = engine::world().clock.realFrameTime();
+    bool overcounted = false;
+    for (const auto& stream : Base.playerOnline) {
+        if (!stream) continue;
+        if (stream->claimsUnsent()) {
+            stream->claimSeconds_ += seconds;
+            stream->unbackedSeconds_ += seconds;
+        } else {
+            stream->claimSeconds_ = 0;
+        }
+        if (inStep()) stream->vouches_ = false;
+        overcounted = overcounted || (stream->vouches_ && !stream->trusted());
+    }
+    if (overcounted) recount();
+}
+
+bool PlayerOnline::claimLapsed() const {
+    return claimSeconds_ >= patience::withLagging;
 }
 
 void PlayerOnline::onFirstFrame() {
@@ -122,13 +149,24 @@ bool PlayerOnline::fromMaster() const {
 bool PlayerOnline::mayGiveNextMove() const {
     if (fromMaster()) return true;
     const std::optional<int> mover = nextMover();
-    return mover && SettingPlayer.nickName[*mover] == owner().nickName;
+    return mover && seatHeldBy(*mover, owner().nickName);
 }
 
-/// Neither a move that was struck off as illegal nor one that the owner may not give is waited for.
+bool PlayerOnline::awaited() const {
+    return mayGiveNextMove() && !Base.Game->nextMoveWasRefused();
+}
+
+/// The master is trusted with its claims. A device that rejoins may be far behind it for long, and take the
+/// records from other streams.
+bool PlayerOnline::claimsUnsent() const {
+    return counted_ && !fromMaster() && awaited() && countCard + 1 > moves().count();
+}
+
+/// Neither a move that was struck off as illegal, nor one that the owner may not give, nor one that it has
+/// claimed for too long without sending it is waited for.
 void PlayerOnline::countIn() {
-    const bool awaited = mayGiveNextMove() && !Base.Game->nextMoveWasRefused();
-    const int held = awaited ? countCard + 1 : std::min(countCard + 1, moves().count());
+    const int held = trusted() ? countCard + 1 : std::min(countCard + 1, moves().count());
+    vouches_ = vouches_ || held > moves().count();
     Base.countCard = std::max(Base.countCard, held);
 }
 
@@ -141,9 +179,12 @@ void PlayerOnline::judgeWithheld() {
     withheld_.reset();
 }
 
-void PlayerOnline::append(const MoveUpdate& update) const {
+void PlayerOnline::append(const MoveUpdate& update) {
     if (repeatsCard(update.setCard) || Base.gamerplaystart == BaseState::noSeat) return;
-    if (fromMaster() || !moveAudit().inDispute(update.nomberCard)) Base.Game->receiveMove(update.setCard);
+    if (!fromMaster() && moveAudit().inDispute(update.nomberCard)) return;
+    const int held = moves().count();
+    Base.Game->receiveMove(update.setCard);
+    if (moves().count() > held) unbackedSeconds_ = 0;
 }
 
 } // namespace Tessavon

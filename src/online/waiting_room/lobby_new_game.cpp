@@ -31,7 +31,7 @@ void fillSeat(int seat, const PlayerOnlineNewGame& from) {
 }
 
 void vacateSeat(int seat) {
-    SettingPlayer.namePlayer[seat] = SettingPlayer.nickName[seat] = "-";
+    SettingPlayer.namePlayer[seat] = SettingPlayer.nickName[seat] = vacantSeat;
     SettingPlayer.iconPlayer[seat] = noIcon;
     SettingPlayer.colorPlayer[seat] = noColor;
     SettingPlayer.ready[seat] = false;
