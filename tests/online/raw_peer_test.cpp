@@ -4,6 +4,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 namespace support {
 namespace {
 
@@ -74,7 +76,8 @@ struct RawPeerAtTable : testing::Test {
 };
 
 TEST(RawPeerGreeting, NickNamesThatTheGameUsesAsMarksAreRefused) {
-    const ServerProcess server;
+    const TemporaryDataFolder folder;
+    const ServerProcess server(folder.path() / "server.log");
     const std::vector<std::string> marks{"", "-", "   ", "\t", "Mal\tlory", "Mal\x1b[1mlory", "Mal\nlory"};
     std::vector<std::string> arguments{"--behaviour", "greet"};
     for (const std::string& nickName : marks)
@@ -89,6 +92,12 @@ TEST(RawPeerGreeting, NickNamesThatTheGameUsesAsMarksAreRefused) {
     for (std::size_t mark = 0; mark < marks.size(); ++mark)
         EXPECT_THAT(answers[mark], StartsWith("greeting refused"));
     EXPECT_EQ(answers.back(), "greeting accepted 'Mallory'");
+
+    std::ifstream log(folder.path() / "server.log");
+    int refusals = 0;
+    for (std::string line; std::getline(log, line);)
+        refusals += line.find("Did not accept the client") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(refusals, marks.size());
 }
 
 TEST_F(RawPeerAtTable, StrangersHoldNoSeatOfAnAbsentPlayer) {
@@ -126,8 +135,7 @@ TEST_F(RawPeerAtTable, AMoverThatClaimsMovesItNeverSendsIsPlayedForAndRemoved) {
             return device.status.scene == "Game" && device.status.mover == seat;
         });
     };
-    runUntil(
-        mover, "the peer's turn", [&] { return seatToMove(2); }, secondsToAnswer);
+    runUntil(mover, "the peer's turn", [&] { return seatToMove(2); });
 
     mover.order("claim");
     // The claim holds nothing up for longer than a lagging device, and runs no honest player's clock out.
