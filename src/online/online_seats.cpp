@@ -26,6 +26,7 @@ bool holdsSeat(std::string_view nickName) {
 }
 
 const net::Player* holderOf(const net::Room& room, int seat) {
+    if (seat < 0 || seat >= seatCount) return nullptr;
     const std::string& nickName = SettingPlayer.nickName[seat];
     return seatHeldBy(seat, nickName) ? room.find(nickName) : nullptr;
 }
