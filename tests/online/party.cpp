@@ -1,5 +1,7 @@
 #include "party.h"
 
+#include "platform/paths.h"
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -12,6 +14,20 @@ namespace {
 constexpr double longestGame = 3600;
 
 } // namespace
+
+std::uint64_t seed() {
+    const char* chosen = std::getenv("TESSAVON_SEED");
+    return chosen ? std::stoull(chosen) : 1;
+}
+
+std::string shortDeck() {
+    std::ifstream file(platform::assetPath("cards/second.cards"));
+    std::string cards;
+    int generalCards = 0;
+    for (std::string line; std::getline(file, line);)
+        if (!line.starts_with("general") || generalCards++ % 3 == 0) cards += line + '\n';
+    return cards;
+}
 
 Device::Device(std::vector<std::string> arguments, int serverPort, std::uint64_t seed)
     : link(serverPort, seed), arguments_(std::move(arguments)), seed_(seed) {}
@@ -109,20 +125,29 @@ void Party::goOnline(Device& device) {
 }
 
 void Party::startGame(int players, int mode) {
+    openTable(players, players, mode);
+    startTable();
+}
+
+void Party::openTable(int seats, int devices, int mode) {
     Device& host = arrive();
     host.tap(fmt::format("Mode{}", mode));
-    for (int count = 2; count < players; ++count)
+    for (int count = 2; count < seats; ++count)
         host.tap("Players/More");
     host.tap("Create");
     runUntil("a new room", [&] { return host.status.scene == "NewGameOnline"; });
-    for (int count = 1; count < players; ++count) {
+    for (int count = 1; count < devices; ++count) {
         Device& guest = arrive();
         guest.tap("Code", host.status.room);
         guest.tap("Connect");
         runUntil("the waiting room", [&] { return guest.status.scene == "NewGameOnline"; });
     }
+}
+
+void Party::startTable() {
+    Device& host = devices_.front();
     run(2);
-    for (int guest = 1; guest < players; ++guest)
+    for (std::size_t guest = 1; guest < devices_.size(); ++guest)
         devices_[guest].tap("ReadyButton");
     run(1);
     host.tap("Start");

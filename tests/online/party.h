@@ -14,6 +14,11 @@
 
 namespace support {
 
+/// The seed of the parties' games: `TESSAVON_SEED` plays other games than the usual ones.
+std::uint64_t seed();
+/// The second set with a third of its general cards, for the games in which the fault is what matters.
+std::string shortDeck();
+
 /// One player's machine: a game process, its files and its line to the server.
 class Device {
 public:
@@ -76,6 +81,11 @@ public:
     void goOnline(Device& device);
     /// Goes through the lobby and the waiting room into a game, in which device i has seat i.
     void startGame(int players, int mode = 0);
+    /// Opens a table of that many seats, of which the first `devices` are taken in turn by new devices; the
+    /// others are left to peers from outside the party, who join by the room's name.
+    void openTable(int seats, int devices, int mode = 0);
+    /// Gets the guests ready, and the host into the game once every seat is taken and ready.
+    void startTable();
 
     void step();
     void run(double seconds);
@@ -89,9 +99,11 @@ public:
     /// The server's lines so far that contain `text`.
     std::vector<std::string> serverLines(std::string_view text);
 
+    /// Where the room server listens on loopback, which is also where peers from outside the party go.
+    int serverPort() const { return server_ ? server_->port() : program_->address.port; }
+
 private:
     void pumpLinks();
-    int serverPort() const { return server_ ? server_->port() : program_->address.port; }
     /// Keeps the simulated clock from running ahead of the wall clock.
     void keepPace();
 

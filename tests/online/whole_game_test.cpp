@@ -13,22 +13,6 @@ using device::Habit;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-/// `TESSAVON_SEED` plays other games than the usual ones.
-std::uint64_t seed() {
-    const char* chosen = std::getenv("TESSAVON_SEED");
-    return chosen ? std::stoull(chosen) : 1;
-}
-
-/// The second set with a third of its general cards, for the games in which the fault is what matters.
-std::string shortDeck() {
-    std::ifstream file(platform::assetPath("cards/second.cards"));
-    std::string cards;
-    int generalCards = 0;
-    for (std::string line; std::getline(file, line);)
-        if (!line.starts_with("general") || generalCards++ % 3 == 0) cards += line + '\n';
-    return cards;
-}
-
 void expectNoWarnings(Party& party) {
     for (const Device& device : party.devices())
         EXPECT_THAT(device.warnings, IsEmpty());

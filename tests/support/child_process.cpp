@@ -1,6 +1,7 @@
 #include "support/child_process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -64,6 +65,18 @@ std::string ChildProcess::readLine() {
     std::string line = unread_.substr(0, unread_.find('\n'));
     unread_.erase(0, line.size() + 1);
     return line;
+}
+
+std::optional<std::string> ChildProcess::readLineIfAny() {
+    pollfd waiting{.fd = channel_, .events = POLLIN, .revents = 0};
+    while (unread_.find('\n') == std::string::npos && poll(&waiting, 1, 0) > 0) {
+        std::array<char, 4096> chunk{};
+        const ssize_t count = read(channel_, chunk.data(), chunk.size());
+        if (count <= 0) return std::nullopt;
+        unread_.append(chunk.data(), count);
+    }
+    if (unread_.find('\n') == std::string::npos) return std::nullopt;
+    return readLine();
 }
 
 int ChildProcess::finish(int signal) {

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
     /// Both throw `std::runtime_error` if the program has ended.
     void writeLine(const std::string& line) const;
     std::string readLine();
+    /// A whole line if one has arrived, without waiting; empty otherwise, and once the program has ended.
+    std::optional<std::string> readLineIfAny();
 
     /// Ends the program's input, sends `signal` unless it is 0, and waits for the end. Returns the exit
     /// code, or -1 if a signal ended the program.
