@@ -204,22 +204,24 @@ TEST_F(Synchronisation, AppendsOnlyTheNextRecordOfAnUnusedCardOnceTheFirstSeatIs
         server.settle();
     }
     EXPECT_THAT(moves(), ElementsAre(meadow(0)));
-    EXPECT_EQ(Base.countCard, 3);
+    // Bob no longer claims the third record, so nobody waits for it.
+    EXPECT_EQ(Base.countCard, 2);
 
     bob.leaveRoom();
     server.settle();
     EXPECT_EQ(Base.countCard, 1);
 }
 
-TEST_F(Synchronisation, SendsInPassesFromTheSlowestDevice) {
+// However far behind Bob stays, Ann is sent the last record in every other pass.
+TEST_F(Synchronisation, SendsInPassesFromEachOtherDeviceInTurn) {
     start(0);
     for (int index = 0; index < 15; ++index)
         play(ann, index, meadow(index));
-    EXPECT_THAT(nextIndexes(0, 12), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1));
+    EXPECT_THAT(nextIndexes(0, 12), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 14, 0));
     play(bob, 2, meadow(2));
-    EXPECT_THAT(nextIndexes(2, 12), ElementsAre(2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 2));
+    EXPECT_THAT(nextIndexes(2, 13), ElementsAre(2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 2));
     play(bob, 12, meadow(12));
-    EXPECT_THAT(nextIndexes(12, 4), ElementsAre(12, 13, 14, 12));
+    EXPECT_THAT(nextIndexes(12, 5), ElementsAre(12, 13, 14, 14, 12));
 }
 
 TEST_F(Synchronisation, LogsAnIllegalRecordAndGoesOnWithALegalOne) {
@@ -323,6 +325,56 @@ TEST_F(Synchronisation, AsMasterBearsAClaimOfUnsentMovesNoLongerThanAnIdlePlayer
     // The claims of three turns have stood for 65 seconds.
     EXPECT_NEAR(secondsUntil([&] { return cheat.room() == nullptr; }), 15, 1);
 }
+
+/// One phase of what a mover's device claims: a count, or none beyond the moves that it sent, for so long.
+struct Claim {
+    int count;
+    double seconds;
+};
+
+/// A mover that never moves, and how long the master bears it.
+struct Stall {
+    std::string name;
+    std::vector<Claim> claims;
+    double secondsToRemoval;
+};
+
+void PrintTo(const Stall& stall, std::ostream* out) {
+    *out << stall.name;
+}
+
+struct StallingMover : Synchronisation, testing::WithParamInterface<Stall> {};
+
+TEST_P(StallingMover, IsRemovedByTheMasterWithinThePatienceWithAnIdlePlayer) {
+    start(1);
+    const double start = engine::world().clock.realTime();
+    Peer& cheat = takeTheChair();
+    for (const auto& [count, seconds] : GetParam().claims) {
+        if (count == MoveUpdate::noRecord)
+            offer(cheat, count, count, {});
+        else
+            offer(cheat, count, 7, meadow(7));
+        for (const double end = engine::world().clock.realTime() + seconds;
+             cheat.room() && engine::world().clock.realTime() < end;)
+            game.runSeconds(0.05);
+    }
+    ASSERT_EQ(cheat.room(), nullptr);
+    EXPECT_NEAR(engine::world().clock.realTime() - start, GetParam().secondsToRemoval, 1);
+    game.runUntil([] { return !moves().empty(); }, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, StallingMover,
+                         testing::Values(Stall{"ClaimTakenBack", {{499, 1}, {MoveUpdate::noRecord, 90}}, 65},
+                                         // Each piece is shorter than the patience with a lagging player.
+                                         Stall{"ClaimsInPieces",
+                                               {{MoveUpdate::noRecord, 60},
+                                                {499, 24},
+                                                {MoveUpdate::noRecord, 0.5},
+                                                {499, 24},
+                                                {MoveUpdate::noRecord, 0.5},
+                                                {499, 24}},
+                                               70}),
+                         testing::PrintToStringParamName());
 
 TEST_F(Synchronisation, CountsOfOtherDevicesNeverRunAPlayersCountdownOut) {
     start(1);

@@ -194,6 +194,66 @@ TEST_F(OnlineFault, AStrangerWhoTakesAFreePlaceIsRemoved) {
     party.finish({0, 1, 2});
 }
 
+/// A player who leaves on their own turn by the pause panel's menu button, and comes back after so long.
+struct Return {
+    std::string name;
+    int device;
+    double secondsAway;
+};
+
+void PrintTo(const Return& trip, std::ostream* out) {
+    *out << trip.name;
+}
+
+struct OnlineReturn : OnlineFault, testing::WithParamInterface<Return> {
+    /// How far the clock of another device is from the mover's own, in seconds, once the word that the mover
+    /// may move has had a second to get around.
+    int clockDifference(const Device& mover) {
+        moverSince_ = mover.status.mayMove ? moverSince_.value_or(party.now()) : std::optional<double>();
+        int most = 0;
+        if (!moverSince_ || party.now() - *moverSince_ < 1 || mover.status.clock < 0) return most;
+        for (const Device& device : party.devices())
+            if (device.status.clock >= 0)
+                most = std::max(most, std::abs(device.status.clock - mover.status.clock));
+        return most;
+    }
+
+private:
+    std::optional<double> moverSince_;
+};
+
+TEST_P(OnlineReturn, APlayerWhoComesBackIsNotTakenOffWhileTheirClockRuns) {
+    Device& player = party[GetParam().device];
+    party.runToTurnOf(player, 6);
+    player.tap("Pause");
+    player.tap("Menu");
+    party.runUntil("the menu", [&] { return player.status.scene == "Menu"; });
+    party.run(GetParam().secondsAway);
+    player.habit = Habit::Idles;
+    party.goOnline(player);
+    party.runUntil("the way back",
+                   [&] { return player.status.scene == "Game" && player.status.seat == GetParam().device; });
+
+    // On the next turn of their own they take their time, until their clock has nearly run out.
+    const int ownMoves = player.ownMoves();
+    int clocksApart = 0;
+    party.runUntil("the player's clock to run low", [&] {
+        if (player.status.scene != "Game") throw std::runtime_error("Taken off: " + player.status.note);
+        clocksApart = std::max(clocksApart, clockDifference(player));
+        return player.status.mayMove && player.status.clock >= 0 && player.status.clock <= 2;
+    });
+    EXPECT_LE(clocksApart, 3) << "seconds between the clocks of the mover and another device";
+    player.habit = Habit::Plays;
+    party.runUntil(
+        "the player's move", [&] { return player.ownMoves() > ownMoves; }, 5);
+    party.finish({0, 1, 2});
+}
+
+INSTANTIATE_TEST_SUITE_P(Trips, OnlineReturn,
+                         testing::Values(Return{"GuestForAMoment", 1, 3}, Return{"GuestForAWhile", 1, 20},
+                                         Return{"OpenerForAMoment", 0, 3}, Return{"OpenerForAWhile", 0, 20}),
+                         testing::PrintToStringParamName());
+
 /// Players who meet over the server program, among them one who cheats.
 struct OnlineSeats : testing::Test {
     void SetUp() override { party.startGame(3); }

@@ -104,7 +104,10 @@ const char* GameDezevu::noteOnLeaving(bool seated) const {
 }
 
 void GameDezevu::onPlayerEntered(const net::Player& player) {
-    if (!holdsSeat(player.nickName)) onlineClient().removePlayer(player.number);
+    if (holdsSeat(player.nickName))
+        returned_.push_back(player.nickName);
+    else
+        onlineClient().removePlayer(player.number);
 }
 
 void GameDezevu::onPlayerLeft(const net::Player& player) {

@@ -20,6 +20,9 @@ std::string countdownText(float seconds);
 class GameDezevu final : public OnlineRoom, public net::Listener {
 public:
     static constexpr float secondsPerMove = 59;
+    /// Who comes back to a game of this many moves on their own turn has only so long for it.
+    static constexpr int movesOfRunningGame = 4;
+    static constexpr float secondsAfterRejoin = 30;
 
     PerSeat<Ref<engine::ui::Text>> Timer; ///< Each is shown and hidden with its parent.
     Ref<Object> LoadingMessage;
@@ -51,6 +54,7 @@ private:
     static bool askForMissingItems();
     static void announceDrawnCard();
     void receiveDrawnCard(const net::Event& event);
+    void noteAnswerOfMaster();
 
     // game_dezevu_clocks.cpp
     void runTurnClock();
@@ -58,6 +62,8 @@ private:
     void takeOver();
     static void restartTurnOfOtherDevice();
     void runCountdown(bool setUpComplete);
+    void timeOwnReturn();
+    void timeReturnOf(const std::string& nickName);
     void showTimers() const;
     const char* noteOnLeaving(bool seated) const;
 
@@ -65,6 +71,8 @@ private:
     float timeDisconnect = secondsPerMove; ///< What is left of the move countdown.
     int gamerplay = -1;                    ///< The seat that `time` runs for.
     bool sendMes = false;                  ///< The set-up has been begun.
+    bool backInStep_ = false;              ///< This device has been in step since the scene began.
+    std::vector<std::string> returned_;    ///< Who came back to the game and has not caught up yet.
     bool timeRanOut_ = false;              ///< This device left the room when its countdown ran out.
     bool othersAtTable_ = false;           ///< Others were still in the room when this device left it.
     Pulses pulses_;

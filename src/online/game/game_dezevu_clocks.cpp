@@ -28,11 +28,6 @@ bool stageIsTimed() {
     }
 }
 
-bool lagsBehind(const net::Player& player) {
-    const PlayerOnline* stream = PlayerOnline::find(player.nickName);
-    return !stream || stream->countCard != Base.player->countCard;
-}
-
 /// In place, since the turn controller holds the same flags.
 void clearComputerFlags() {
     SettingPlayer.comp.items().fill(false);
@@ -48,21 +43,26 @@ std::string countdownText(float seconds) {
     return fmt::format("0:{:02}", std::lrint(seconds));
 }
 
+/// The clock runs while the mover's move is awaited, whatever the mover claims, and not while the computer
+/// plays for them.
 void GameDezevu::runTurnClock() {
     if (Base.Stages == Stage::RecordMove) {
         time = 0;
         gamerplay = BaseState::noSeat;
         return clearComputerFlags();
     }
-    if (!stageIsTimed() || !inStep()) return;
-    time += realFrameTime();
-    if (gamerplay == Base.gamerplay) return;
-    time = 0;
-    gamerplay = Base.gamerplay;
-    clearComputerFlags();
-    if (Base.playerThis[gamerplay]) pulses_.restart();
+    if (!PlayerOnline::awaitsOnlyTheMover()) return;
+    if (gamerplay != Base.gamerplay) {
+        time = 0;
+        gamerplay = Base.gamerplay;
+        clearComputerFlags();
+        if (Base.playerThis[gamerplay]) pulses_.restart();
+    }
+    if (!computerToMove()) time += realFrameTime();
 }
 
+/// Whatever the mover's device sends, the turn ends within the patience with an idle player, and a few
+/// seconds more for a move that is on its way.
 void GameDezevu::watchRoom() {
     const net::Room& room = *onlineClient().room();
     if (room.playerCount() == 1) Base.countCard = Base.Game->setCards.count();
@@ -72,19 +72,21 @@ void GameDezevu::watchRoom() {
     // One who claims moves and never sends them holds the game up no longer than one who idles.
     if (stream && stream->unbackedSeconds() > patience::withIdle)
         return onlineClient().removePlayer(mover->number);
-    if (!stageIsTimed() || !inStep()) return;
+    if (!PlayerOnline::awaitsOnlyTheMover() || computerToMove()) return;
 
+    const bool claims = stream && stream->claimsUnsent();
     if (!mover) {
         if (time > patience::withAbsent) takeOver();
-    } else if ((time > patience::withLagging && lagsBehind(*mover)) || (stream && stream->claimLapsed())) {
+    } else if ((time > patience::withLagging && (!stream || stream->behind())) ||
+               (claims && stream->claimLapsed())) {
         takeOver();
-    } else if (time > patience::withIdle) {
+    } else if (time > patience::withIdle + (claims ? patience::withLine : 0)) {
         onlineClient().removePlayer(mover->number);
     }
 }
 
+/// The clock keeps its time, so that the turn ends in time even if the computer's move gives way to another.
 void GameDezevu::takeOver() {
-    time = 0;
     if (computerToMove() || Base.Game->load) return;
     SettingPlayer.comp[Base.gamerplay] = true;
     restartTurnOfOtherDevice();
@@ -97,14 +99,31 @@ void GameDezevu::restartTurnOfOtherDevice() {
 void GameDezevu::runCountdown(bool setUpComplete) {
     // It runs only while the player whose turn it is could move here, so that nothing that another device
     // sends or claims can run it out.
-    if (setUpComplete && stageIsTimed() && inStep() && !Base.Game->load)
-        timeDisconnect = std::max(timeDisconnect - realFrameTime(), 0.0F);
+    const bool couldMove = stageIsTimed() && inStep() && !Base.Game->load;
+    if (couldMove) timeOwnReturn();
+    if (setUpComplete && couldMove) timeDisconnect = std::max(timeDisconnect - realFrameTime(), 0.0F);
     if (setUpComplete && Base.Stages == Stage::RecordMove) timeDisconnect = secondsPerMove;
     if (Base.playerThis[Base.gamerplay] && timeDisconnect == 0) {
         timeRanOut_ = true;
         othersAtTable_ = playerCount() > 1;
         ExitGame();
     }
+}
+
+/// A player who comes back to a running game on their own turn has half a minute for it, from when their
+/// device is in step.
+void GameDezevu::timeOwnReturn() {
+    const bool back = !std::exchange(backInStep_, true);
+    if (back && Base.playerThis[Base.gamerplay] && Base.Game->setCards.count() >= movesOfRunningGame)
+        timeDisconnect = std::min(timeDisconnect, secondsAfterRejoin);
+}
+
+/// The device of a player who came back has caught up, and is being sent the drawn card. If the turn is
+/// theirs, every other device counts the same half minute as theirs does.
+void GameDezevu::timeReturnOf(const std::string& nickName) {
+    if (std::erase(returned_, nickName) == 0 || !backInStep_ || !stageIsTimed()) return;
+    if (seatHeldBy(Base.gamerplay, nickName) && Base.Game->setCards.count() >= movesOfRunningGame)
+        timeDisconnect = std::min(timeDisconnect, secondsAfterRejoin);
 }
 
 void GameDezevu::showTimers() const {

@@ -14,10 +14,6 @@ namespace {
 constexpr std::array fixedItems{RoomEvent::FirstSeat, RoomEvent::Names, RoomEvent::Icons, RoomEvent::Colors,
                                 RoomEvent::NickNames};
 
-/// Who rejoins a game of this many moves on their own turn has only so long for it.
-constexpr int movesOfRunningGame = 4;
-constexpr float secondsAfterRejoin = 30;
-
 bool drawnCardInDeck() {
     return Base.Game->card[Base.SelectCard] != nullptr;
 }
@@ -45,9 +41,13 @@ void ask(RoomEvent item) {
     onlineClient().raiseEvent(codeOf(RoomEvent::Ask), codeOf(item), net::Receivers::Master);
 }
 
-bool sentByMover(const net::Event& event) {
+std::string nickNameOf(const net::Event& event) {
     const net::Player* sender = onlineClient().room()->find(event.sender);
-    return sender && seatHeldBy(Base.gamerplay, sender->nickName);
+    return sender ? sender->nickName : "";
+}
+
+bool sentByMover(const net::Event& event) {
+    return seatHeldBy(Base.gamerplay, nickNameOf(event));
 }
 
 void swapDrawnCard(int index) {
@@ -97,10 +97,22 @@ bool GameDezevu::askForMissingItems() {
         ask(item);
         complete = false;
     }
-    if (!complete || holds(RoomEvent::DrawnCard) || Base.Stages != Stage::LayCard || !inStep())
+    // A device that is still replaying the game would only be told a card that it could not take yet.
+    const bool applied = Base.Game->nextMoveIndex() == Base.Game->setCards.count();
+    if (!complete || holds(RoomEvent::DrawnCard) || Base.Stages != Stage::LayCard || !inStep() || !applied)
         return complete;
     ask(RoomEvent::DrawnCard);
     return false;
+}
+
+/// The master answers whoever has just caught up. If the mover came back, that is most likely them; if not,
+/// whoever came back has caught up on another's turn.
+void GameDezevu::noteAnswerOfMaster() {
+    const std::string& mover = SettingPlayer.nickName[Base.gamerplay];
+    if (std::ranges::count(returned_, mover) > 0)
+        timeReturnOf(mover);
+    else
+        returned_.clear();
 }
 
 void GameDezevu::announceDrawnCard() {
@@ -111,7 +123,11 @@ void GameDezevu::announceDrawnCard() {
 void GameDezevu::onEvent(const net::Event& event) {
     switch (const auto code = static_cast<RoomEvent>(event.code)) {
     case RoomEvent::Ask:
-        if (const int* item = event.payload.as<int>()) SendParameters(static_cast<RoomEvent>(*item));
+        if (const int* item = event.payload.as<int>()) {
+            if (*item == codeOf(RoomEvent::DrawnCard) && onlineClient().isMaster())
+                timeReturnOf(nickNameOf(event));
+            SendParameters(static_cast<RoomEvent>(*item));
+        }
         return;
     case RoomEvent::FirstSeat: return receiveFirstSeat(event);
     case RoomEvent::Names:
@@ -130,18 +146,14 @@ void GameDezevu::onEvent(const net::Event& event) {
 void GameDezevu::receiveDrawnCard(const net::Event& event) {
     int index = 0;
     if (!event.payload.read(index) || !(event.fromMaster || sentByMover(event))) return;
+    if (event.fromMaster && !onlineClient().isMaster()) noteAnswerOfMaster();
     if (index == Base.SelectCard) return markHeld(RoomEvent::DrawnCard);
     if (!inStep() || Base.Stages != Stage::LayCard || computerToMove()) return;
 
-    const bool ownTurn = Base.playerThis[Base.gamerplay];
     if (holds(RoomEvent::DrawnCard)) {
-        if (!ownTurn && Base.Game->mayBeDrawn(index)) swapDrawnCard(index);
+        if (!Base.playerThis[Base.gamerplay] && Base.Game->mayBeDrawn(index)) swapDrawnCard(index);
     } else if (Base.Game->nextMoveIndex() >= Base.countCard) {
-        if (Base.Game->mayBeDrawn(index)) {
-            swapDrawnCard(index);
-            if (ownTurn && Base.Game->setCards.count() >= movesOfRunningGame)
-                timeDisconnect = secondsAfterRejoin;
-        }
+        if (Base.Game->mayBeDrawn(index)) swapDrawnCard(index);
         markHeld(RoomEvent::DrawnCard);
     }
 }

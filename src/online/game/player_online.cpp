@@ -11,10 +11,13 @@
 
 #include <fmt/core.h>
 
+#include <map>
+
 namespace Tessavon {
 namespace {
 
-/// A pass ends this many records past the slowest device, which is then served from its new position.
+/// A pass ends this many records past the count that it began at, and the next pass begins at the next
+/// player's.
 constexpr int passWindow = 10;
 
 List<SetCard>& moves() {
@@ -32,8 +35,12 @@ bool repeatsCard(const SetCard& move) {
     return repeats;
 }
 
-/// The seat whose move the list lacks next. It is known only once every record is applied and the next
-/// turn has begun.
+} // namespace
+
+bool inStep() {
+    return Base.countCard == moves().count();
+}
+
 std::optional<int> nextMover() {
     switch (Base.Stages) {
     case Stage::StartTurn:
@@ -50,50 +57,56 @@ std::optional<int> nextMover() {
                                                                         : std::nullopt;
 }
 
-} // namespace
-
-bool inStep() {
-    return Base.countCard == moves().count();
-}
-
 engine::Template PlayerOnline::recipe() {
     return {"PlayerOnline", [](Object& object) { object.add<PlayerOnline>(); }};
 }
 
 const PlayerOnline* PlayerOnline::find(const std::string& nickName) {
-    for (const auto& stream : Base.playerOnline)
-        if (stream && stream->owner().nickName == nickName) return stream.get();
-    return nullptr;
+    const PlayerOnline* furthest = nullptr;
+    for (const auto& stream : Base.playerOnline) {
+        if (!stream || stream->owner().nickName != nickName) continue;
+        if (!furthest || stream->countCard > furthest->countCard) furthest = stream.get();
+    }
+    return furthest;
 }
 
 void PlayerOnline::recount() {
-    Base.countCard = -1;
-    for (const auto& stream : Base.playerOnline) {
-        if (!stream) continue;
-        stream->vouches_ = false;
-        if (stream->counted_) stream->countIn();
-    }
+    const net::Room* room = onlineClient().room();
+    // The master alone is always in step.
+    const bool alone = room && room->playerCount() == 1 && onlineClient().isMaster();
+    Base.countCard = alone ? moves().count() : -1;
+    for (const auto& stream : Base.playerOnline)
+        if (stream && stream->counted_) stream->countIn();
 }
 
 void PlayerOnline::judgeClaims() {
     const float seconds = engine::world().clock.realFrameTime();
-    bool overcounted = false;
+    const int held = moves().count();
     for (const auto& stream : Base.playerOnline) {
-        if (!stream) continue;
-        if (stream->claimsUnsent()) {
-            stream->claimSeconds_ += seconds;
-            stream->unbackedSeconds_ += seconds;
-        } else {
-            stream->claimSeconds_ = 0;
-        }
-        if (inStep()) stream->vouches_ = false;
-        overcounted = overcounted || (stream->vouches_ && !stream->trusted());
+        if (!stream || !stream->claimsUnsent()) continue;
+        // The claims of one turn add up, however often they are broken off.
+        if (std::exchange(stream->claimTurn_, held) != held) stream->claimSeconds_ = 0;
+        stream->claimSeconds_ += seconds;
+        stream->unbackedSeconds_ += seconds;
     }
-    if (overcounted) recount();
+    if (nextMover()) recount();
+}
+
+bool PlayerOnline::awaitsOnlyTheMover() {
+    const std::optional<int> mover = nextMover();
+    if (!mover || Base.countCard < 0) return false;
+    return std::ranges::none_of(Base.playerOnline, [&](const auto& stream) {
+        if (!stream || !stream->counted_ || stream->credited() <= moves().count()) return false;
+        return stream->fromMaster() || !seatHeldBy(*mover, stream->owner().nickName);
+    });
 }
 
 bool PlayerOnline::claimLapsed() const {
-    return claimSeconds_ >= patience::withLagging;
+    return claimTurn_ == moves().count() && claimSeconds_ >= patience::withLagging;
+}
+
+bool PlayerOnline::behind() const {
+    return countCard + 1 < moves().count();
 }
 
 void PlayerOnline::onFirstFrame() {
@@ -105,22 +118,30 @@ void PlayerOnline::onDestroy() {
     if (Base.Game) recount();
 }
 
-int PlayerOnline::slowestCount() const {
-    int slowest = countCard;
-    for (const auto& stream : Base.playerOnline)
-        if (stream) slowest = std::min(slowest, stream->countCard);
-    return slowest;
+int PlayerOnline::nextPassStart() {
+    std::map<int, int> lowest; // Of each other player's counts.
+    for (const auto& stream : Base.playerOnline) {
+        if (!stream || stream->owner().number == owner().number) continue;
+        int& count = lowest.try_emplace(stream->owner().number, stream->countCard).first->second;
+        count = std::min(count, stream->countCard);
+    }
+    if (lowest.empty()) return countCard;
+    auto next = lowest.upper_bound(lastServed_);
+    if (next == lowest.end()) next = lowest.begin();
+    lastServed_ = next->first;
+    return next->second;
 }
 
 net::Values PlayerOnline::writeState() {
     // A list gets shorter when an illegal record is struck off it.
     if (!sending || countCard >= moves().count()) {
         countCard = moves().count() - 1;
-        nomberCard = std::max(slowestCount(), 0);
+        passStart_ = nextPassStart();
+        nomberCard = std::clamp(passStart_, 0, std::max(countCard, 0));
     }
     if (moves().empty()) return MoveUpdate{owner().nickName}.values();
     const MoveUpdate update{owner().nickName, countCard, nomberCard, moves()[nomberCard]};
-    sending = nomberCard < countCard && nomberCard - slowestCount() < passWindow;
+    sending = nomberCard < countCard && nomberCard - passStart_ < passWindow;
     ++nomberCard;
     return update.values();
 }
@@ -164,10 +185,12 @@ bool PlayerOnline::claimsUnsent() const {
 
 /// Neither a move that was struck off as illegal, nor one that the owner may not give, nor one that it has
 /// claimed for too long without sending it is waited for.
+int PlayerOnline::credited() const {
+    return trusted() ? countCard + 1 : std::min(countCard + 1, moves().count());
+}
+
 void PlayerOnline::countIn() {
-    const int held = trusted() ? countCard + 1 : std::min(countCard + 1, moves().count());
-    vouches_ = vouches_ || held > moves().count();
-    Base.countCard = std::max(Base.countCard, held);
+    Base.countCard = std::max(Base.countCard, credited());
 }
 
 void PlayerOnline::judgeWithheld() {

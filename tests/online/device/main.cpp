@@ -143,6 +143,10 @@ void describeGame(const Game& game, Status& status) {
         status.takeBacks += move.typeBonus == SetCard::takeBack ? 1 : 0;
     }
     if (status.finished) status.outcome = outcomeOf(game);
+    // A timer reads "0:ss".
+    const std::string timer = fmt::format("Timer{}", Base.gamerplay);
+    if (Base.online && GameDriver::shown(timer))
+        status.clock = std::stoi(GameDriver::textOf(timer).substr(2));
 }
 
 class Device {

@@ -52,6 +52,8 @@ struct Status {
     int discards = 0;
     int takeBacks = 0;
     int committed = 0; ///< Moves that the person ended in this frame.
+    /// The countdown that the timer of the seat to move shows, in seconds; -1 while none is shown.
+    int clock = -1;
     /// Of a finished game: the seats, the moves, the cards as they lie, the scores and the supplies.
     std::string outcome;
     /// The lines of the debug log since the last status.
@@ -62,7 +64,7 @@ struct Status {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Move, known, x, y, rotation, figure)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Order, habit, seconds, tap, type, unlike)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Status, scene, room, note, connected, master, seat, mover, moves, lastMove,
-                                   mayMove, cardOnTable, finished, discards, takeBacks, committed, outcome,
-                                   warnings, errors)
+                                   mayMove, cardOnTable, finished, discards, takeBacks, committed, clock,
+                                   outcome, warnings, errors)
 
 } // namespace support::device
