@@ -100,7 +100,7 @@ void GameDezevu::runCountdown(bool setUpComplete) {
     // It runs only while the player whose turn it is could move here, so that nothing that another device
     // sends or claims can run it out.
     const bool couldMove = stageIsTimed() && inStep() && !Base.Game->load;
-    if (couldMove) timeOwnReturn();
+    if (couldMove && nextMover()) timeOwnReturn();
     if (setUpComplete && couldMove) timeDisconnect = std::max(timeDisconnect - realFrameTime(), 0.0F);
     if (setUpComplete && Base.Stages == Stage::RecordMove) timeDisconnect = secondsPerMove;
     if (Base.playerThis[Base.gamerplay] && timeDisconnect == 0) {
