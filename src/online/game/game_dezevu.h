@@ -20,8 +20,7 @@ std::string countdownText(float seconds);
 class GameDezevu final : public OnlineRoom, public net::Listener {
 public:
     static constexpr float secondsPerMove = 59;
-    /// Who comes back to a game of this many moves on their own turn has only so long for it.
-    static constexpr int movesOfRunningGame = 4;
+    /// Who comes back to a game on their own turn has only so long for it.
     static constexpr float secondsAfterRejoin = 30;
 
     PerSeat<Ref<engine::ui::Text>> Timer; ///< Each is shown and hidden with its parent.

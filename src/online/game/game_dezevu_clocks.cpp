@@ -111,10 +111,11 @@ void GameDezevu::runCountdown(bool setUpComplete) {
 }
 
 /// A player who comes back to a running game on their own turn has half a minute for it, from when their
-/// device is in step.
+/// device is in step. The turn began before, so the master will not wait the whole of a turn for them.
 void GameDezevu::timeOwnReturn() {
-    const bool back = !std::exchange(backInStep_, true);
-    if (back && Base.playerThis[Base.gamerplay] && Base.Game->setCards.count() >= movesOfRunningGame)
+    const bool running = Base.continueonline || !Base.Game->setCards.empty();
+    const bool back = !std::exchange(backInStep_, true) && running;
+    if (back && Base.playerThis[Base.gamerplay])
         timeDisconnect = std::min(timeDisconnect, secondsAfterRejoin);
 }
 
@@ -122,8 +123,7 @@ void GameDezevu::timeOwnReturn() {
 /// theirs, every other device counts the same half minute as theirs does.
 void GameDezevu::timeReturnOf(const std::string& nickName) {
     if (std::erase(returned_, nickName) == 0 || !backInStep_ || !stageIsTimed()) return;
-    if (seatHeldBy(Base.gamerplay, nickName) && Base.Game->setCards.count() >= movesOfRunningGame)
-        timeDisconnect = std::min(timeDisconnect, secondsAfterRejoin);
+    if (seatHeldBy(Base.gamerplay, nickName)) timeDisconnect = std::min(timeDisconnect, secondsAfterRejoin);
 }
 
 void GameDezevu::showTimers() const {
