@@ -62,7 +62,8 @@ void addLabels(ui::Element& canvas) {
 
 void addDepartureNote(ui::Element& canvas) {
     ui::Element& plate = ui::plate(canvas, "Note", theme::panel).at(anchor::top, {0, -theme::margin});
-    auto& note = plate.width(1280).row(theme::gap).pad(32, 18).object().add<DepartureNote>();
+    // Wide enough that the longest note takes two lines, and stays above the menu's sheet.
+    auto& note = plate.width(1400).row(theme::gap).pad(32, 18).object().add<DepartureNote>();
     ui::icon(plate, "warning", theme::iconSize, theme::gold);
     ui::text(plate, {}, theme::body.sized(32).wrapped()).named("NoteText").grow().bind(note.text);
 }

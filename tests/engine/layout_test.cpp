@@ -68,13 +68,30 @@ TEST_F(UiLayout, AParagraphPushesDownWhatFollowsIt) {
 
 TEST_F(UiLayout, TheCheckFindsCutTextsStrayControlsAndMissingKeys) {
     ui::text(*canvas, "Shrinks to fit").named("Fitted").size(180, 50);
-    ui::text(*canvas, "Far too long for this little box").named("Cut").size(180, 50);
+    ui::text(*canvas, "Far too long for this little box").named("Cut").size(180, 50).position = {0, 100};
     ui::button(*canvas, "Stray", {}).at(anchor::right, {10, 0}).size(100);
     label(*canvas, "Nowhere").named("Untranslated");
     game.runFrames();
 
     EXPECT_THAT(support::layoutFaults(),
                 ElementsAre(HasSubstr("/Cut:"), HasSubstr("/Stray:"), HasSubstr("/Untranslated:")));
+}
+
+TEST_F(UiLayout, TheCheckFindsALabelOrABadgeOverAControlOrATextButNotOverWhatADialogHides) {
+    auto& button = ui::button(*canvas, "Button", {}).at(anchor::centre).size(300, 100);
+    ui::text(button, "Its own label").named("Own");
+    ui::text(*canvas, "Over the button").named("Stray").at(anchor::centre, {0, 60});
+    auto& badge = ui::plate(*canvas, "Badge", theme::panel).at(anchor::top).row().pad(20, 10);
+    ui::text(badge, "0:59");
+    ui::text(*canvas, "Over the badge").named("Crossing").at(anchor::top, {0, -20});
+    ui::text(*canvas, "Beside the badge").at(anchor::topLeft);
+    ui::button(dialog(*canvas, "Dialog", "", 400).sheet, "Close", {}).size(400, 100);
+    game.runFrames();
+
+    EXPECT_THAT(support::layoutFaults(),
+                ElementsAre(HasSubstr("Canvas/Stray: lies over Canvas/Button "),
+                            HasSubstr("Canvas/Crossing: lies over Canvas/Badge "),
+                            HasSubstr("Canvas/Crossing: lies over Canvas/Badge/Text ")));
 }
 
 TEST(Markup, OnlyWholeColourTagsAreTags) {

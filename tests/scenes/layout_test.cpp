@@ -1,3 +1,4 @@
+#include "board/cells/free_cell.h"
 #include "flow/game.h"
 #include "localization/languages.h"
 #include "localization/localization_manager.h"
@@ -210,17 +211,92 @@ void lobbyNote(GameDriver& game) {
     support::LocalServer::openLobby(game);
 }
 
-void onlinePaused(GameDriver& game) {
+/// An online table of that many seats, all with long names, at which this device has the first seat.
+void onlineTable(GameDriver& game, int seats) {
     // Not the table of the language before.
     SettingPlayer.room.clear();
     SettingPlayer.SaveRoom();
+    const std::string longest = "Marie-Antoinette";
+    SettingPlayer.namePlayerOnline = longest;
+    SettingPlayer.SaveOnlinePlayer();
     auto& server = support::LocalServer::openLobby(game);
-    taps({"Create"})(game);
-    server.join("Ann", onlineClient().room()->name).sit("Ann", 3, 2, true);
+    std::vector<std::string> controls(seats - 2, "Players/More");
+    controls.emplace_back("Create");
+    taps(controls)(game);
+    const std::string room = onlineClient().room()->name;
+    for (int seat = 1; seat < seats; ++seat)
+        server.join("Peer" + std::to_string(seat), room).sit(longest, seat, seat, true);
     server.settle();
     taps({"Start"}, 3)(game);
+    game.runUntil([] { return Base.Stages == Stage::LayCard; });
+}
+
+void onlinePaused(GameDriver& game) {
+    onlineTable(game, 2);
     game.tap("Pause");
     EXPECT_TRUE(game.shown("ClockRuns"));
+}
+
+/// Gives the turn to a seat at another device.
+void turnOf(GameDriver& game, int seat) {
+    Base.gamerplay = seat;
+    game.runSeconds(1.5);
+    EXPECT_TRUE(game.shown("Timer" + std::to_string(seat)));
+}
+
+/// Begins the turn of this device's seat anew, with the card it holds or the first bonus card. The others
+/// have sent no move, and the game here knows all there are.
+void ownTurn(GameDriver& game, bool bonus = false) {
+    Base.countCard = Base.Game->setCards.count();
+    Base.gamerplay = 0;
+    Base.Game->draw(bonus ? Base.Game->totalCard : Base.SelectCard);
+    Base.Stages = Stage::StartTurn;
+    game.runSeconds(1.5);
+    EXPECT_TRUE(game.shown("Timer0"));
+}
+
+/// The seat to move is the last, at another device, whose name the banner shows.
+auto onlineTurn(int seats) {
+    return [seats](GameDriver& game) {
+        onlineTable(game, seats);
+        turnOf(game, seats - 1);
+        EXPECT_TRUE(game.shown("Turn"));
+    };
+}
+
+/// This device's seat, the first, is to move with a bonus card.
+void onlineBonus(GameDriver& game) {
+    onlineTable(game, seatCount);
+    ownTurn(game, true);
+    EXPECT_TRUE(game.shown("Turn"));
+}
+
+/// With the buttons that confirm the card's place, and then those of the figure.
+void onlineCardLaid(GameDriver& game) {
+    onlineTable(game, 2);
+    ownTurn(game);
+    List<Ref<FreeCell>> cells = FreeCell::all();
+    std::erase_if(cells, [](const Ref<FreeCell>& cell) { return !cell->comformity; });
+    game.tapWorld(cells.front()->position());
+    game.runSeconds(1);
+    EXPECT_TRUE(game.shown("ConfirmCard"));
+}
+
+void onlineHint(GameDriver& game) {
+    Base.help = false;
+    onlineBonus(game);
+    taps({"Hint"})(game);
+}
+
+std::vector<Screen> onlineScreens() {
+    std::vector<Screen> online = {
+        {"Bonus", onlineBonus},
+        {"CardLaid", onlineCardLaid, taps({"ConfirmCard"})},
+        {"Hint", onlineHint, taps({"Hint"})},
+    };
+    for (int seats = 2; seats <= seatCount; ++seats)
+        online.push_back({"Turn" + std::to_string(seats), onlineTurn(seats)});
+    return online;
 }
 
 const std::vector<Screen> screens = {
@@ -313,6 +389,8 @@ TEST_P(Layout, NothingIsCutOffInAnyLanguageOrShape) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Layout, testing::ValuesIn(screens), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Online, Layout, testing::ValuesIn(onlineScreens()),
+                         testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Rules, Layout, testing::ValuesIn(pagesOfTheRules()),
                          testing::PrintToStringParamName());
 

@@ -5,6 +5,7 @@
 #include "engine/ui/builders.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/theme.h"
 #include "localization/translation.h"
@@ -95,6 +96,95 @@ void check(const ui::Element& element, Rect room, std::vector<std::string>& faul
     }
 }
 
+std::string describe(const Rect& area) {
+    return fmt::format("({:.1f}, {:.1f})-({:.1f}, {:.1f})", area.min.x, area.min.y, area.max.x, area.max.y);
+}
+
+/// Something on the screen that the eye reads or the finger works, in the order of drawing.
+struct Piece {
+    enum class Kind { Control, Text, Plate, Bare };
+
+    const ui::Element* element;
+    Rect area;
+    Kind kind;
+    /// One past the last piece that lies within this one.
+    std::size_t end = 0;
+};
+
+/// The pieces of a screen, and the ranges of them that lie on a layer which hides all drawn before it.
+struct Pieces {
+    std::vector<Piece> pieces;
+    std::vector<std::pair<std::size_t, std::size_t>> covers;
+};
+
+std::optional<Piece::Kind> kindOf(const engine::Object& object) {
+    using enum Piece::Kind;
+    // A list is worked through its rows, and an empty one may say so over itself.
+    if (object.find<ui::Control>() && !object.find<ui::ScrollView>()) return Control;
+    const auto* text = object.find<ui::Text>();
+    if (text && !text->text.empty() && text->color.a > 0) return Text;
+    // A frame that is not filled, such as one that points out a part of the screen, hides nothing.
+    const auto* plate = object.find<ui::Panel>();
+    if (plate && (plate->look.top.a > 0 || plate->look.bottom.a > 0)) return Plate;
+    return std::nullopt;
+}
+
+/// `clip` is the part of the screen where the element can be seen.
+void gather(const ui::Element& element, Rect clip, Pieces& into) {
+    const engine::Object& object = element.object();
+    if (faded(object)) return;
+    const Rect area = element.screenArea();
+    const std::size_t first = into.pieces.size();
+    const std::optional<Piece::Kind> kind = kindOf(object);
+    if (kind) {
+        const Rect shown = *kind == Piece::Kind::Text
+                               ? element.toScreen().bounds(object.get<ui::Text>().shownArea(element.area()))
+                               : area;
+        into.pieces.push_back({&element, shown.cutTo(clip), *kind});
+    }
+    if (element.clipsChildren || object.find<ui::ScrollView>()) clip = clip.cutTo(area);
+    for (const ui::Element* child : ui::shownChildren(element))
+        gather(*child, clip, into);
+    if (kind) {
+        Piece& piece = into.pieces[first];
+        piece.end = into.pieces.size();
+        // A plate is read for the texts that it holds.
+        const auto holdsText = [](const Piece& within) { return within.kind == Piece::Kind::Text; };
+        if (piece.kind == Piece::Kind::Plate &&
+            std::ranges::none_of(into.pieces.begin() + first + 1, into.pieces.end(), holdsText))
+            piece.kind = Piece::Kind::Bare;
+    }
+    const Rect screen{{}, engine::screen().size()};
+    if (element.solid && area.grown(tolerancePixels).joined(screen) == area.grown(tolerancePixels))
+        into.covers.emplace_back(first, into.pieces.size());
+}
+
+/// Whether `later` lies on a layer that hides `earlier`, such as the dimmed screen behind a dialog.
+bool hides(const Pieces& all, std::size_t earlier, std::size_t later) {
+    return std::ranges::any_of(all.covers, [&](const auto& cover) {
+        return earlier < cover.first && cover.first <= later && later < cover.second;
+    });
+}
+
+/// A label, a badge or a banner over a control or a text, or two texts over each other.
+void checkOverlaps(const Pieces& all, std::vector<std::string>& faults) {
+    using enum Piece::Kind;
+    for (std::size_t one = 0; one < all.pieces.size(); ++one) {
+        const Piece& under = all.pieces[one];
+        if (under.kind == Bare) continue;
+        // Those within it lie on it by design.
+        for (std::size_t other = under.end; other < all.pieces.size(); ++other) {
+            const Piece& over = all.pieces[other];
+            if (over.kind == Bare || (under.kind == Control && over.kind == Control)) continue;
+            const engine::Vec2 common = under.area.cutTo(over.area).size();
+            if (std::min(common.x, common.y) <= tolerancePixels || hides(all, one, other)) continue;
+            faults.push_back(pathOf(over.element->object()) + ": lies over " +
+                             pathOf(under.element->object()) + " at " +
+                             describe(under.area.cutTo(over.area)));
+        }
+    }
+}
+
 void collectControls(const ui::Element& element, std::map<std::string, Rect>& areas) {
     if (faded(element.object())) return;
     if (element.object().find<ui::Control>()) {
@@ -105,10 +195,6 @@ void collectControls(const ui::Element& element, std::map<std::string, Rect>& ar
     }
     for (const ui::Element* child : ui::shownChildren(element))
         collectControls(*child, areas);
-}
-
-std::string describe(const Rect& area) {
-    return fmt::format("({:.1f}, {:.1f})-({:.1f}, {:.1f})", area.min.x, area.min.y, area.max.x, area.max.y);
 }
 
 } // namespace
@@ -122,8 +208,13 @@ platform::Bitmap renderScreen() {
 
 std::vector<std::string> layoutFaults() {
     std::vector<std::string> faults;
-    for (const ui::Element* root : ui::layOutCanvases())
-        check(*root, {{}, engine::screen().size()}, faults);
+    Pieces pieces;
+    const Rect screen{{}, engine::screen().size()};
+    for (const ui::Element* root : ui::layOutCanvases()) {
+        check(*root, screen, faults);
+        gather(*root, screen, pieces);
+    }
+    checkOverlaps(pieces, faults);
     return faults;
 }
 

@@ -15,7 +15,9 @@ platform::Bitmap renderScreen();
 
 /// One line for each fault of the interface that is shown: a text that is cut off, has no glyph, has no
 /// translation or breaks a line within a quoted name; a text or a control that leaves the screen or the panel
-/// that it lies on; pictures set apart in a row or column that run together.
+/// that it lies on; pictures set apart in a row or column that run together; a text, or a plate that holds
+/// one, that lies over a control or another text without being part of it, unless a dialog hides what is
+/// under.
 std::vector<std::string> layoutFaults();
 
 /// Where each control that is shown lies on the screen, by `pathOf`; a path that recurs is numbered.

@@ -76,13 +76,19 @@ bool Text::showsWhole() {
            (room.x >= 1 && room.y >= 1 && shown_.layout().fits() && shown_.layout().missingGlyphs() == 0);
 }
 
-void Text::draw(const Painter& painter, const Rect& area) {
-    if (text.empty() || !painter.clip.overlaps(painter.toScreen.bounds(area))) return;
+Rect Text::shownArea(const Rect& area) {
     shown_.set(blockWithin(area.size()));
-    const Vec2 spare = area.size() - shown_.size();
+    const Vec2 size = shown_.size();
+    const Vec2 spare = area.size() - size;
     const Vec2 topLeft{area.min.x + spare.x * shareBefore(align),
                        area.max.y - spare.y * shareBefore(verticalAlign)};
-    shown_.draw(painter, topLeft, {color, theme::ink, outline});
+    return {{topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}};
+}
+
+void Text::draw(const Painter& painter, const Rect& area) {
+    if (text.empty() || !painter.clip.overlaps(painter.toScreen.bounds(area))) return;
+    const Rect lines = shownArea(area);
+    shown_.draw(painter, {lines.min.x, lines.max.y}, {color, theme::ink, outline});
 }
 
 } // namespace engine::ui

@@ -32,6 +32,8 @@ public:
     bool showsWhole();
     /// Its lines, as last laid out to be shown.
     std::vector<std::string> shownLines() { return shown_.layout().lines(); }
+    /// Where its lines lie within `area`, the rectangle that it is laid out in.
+    Rect shownArea(const Rect& area);
 
     float naturalWidth() override;
     float naturalHeight(float width) override;

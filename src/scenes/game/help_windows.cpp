@@ -71,9 +71,10 @@ void addContinueCue(ui::Element& window) {
 } // namespace
 
 ui::Element& messageWindow(ui::Element& parent, std::string name, const Message& message) {
-    auto& root = parent.child(std::move(name)).hidden();
+    // At the top of its room, and narrower where the room is.
+    auto& root = parent.child(std::move(name)).hidden().column(0, ui::Align::Start, ui::Align::Centre);
+    root.pad(0, edge + (message.belowBanner ? bannerRoom : 0));
     auto& window = ui::panel(root, "Message", windowLook).width(messageWidth);
-    window.at(anchor::top, {0, -edge - (message.belowBanner ? bannerRoom : 0)});
     window.column(10, ui::Align::Start, ui::Align::Centre).pad(36, 22);
     const auto style = theme::paragraph.sized(34).centred();
     label(window, message.text, style);

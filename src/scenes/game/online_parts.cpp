@@ -3,6 +3,7 @@
 #include "flow/game.h"
 #include "online/game/game_dezevu.h"
 #include "scenes/waiting_sign.h"
+#include "state/base.h"
 
 namespace Tessavon {
 namespace {
@@ -37,10 +38,10 @@ void addOnlineParts(Game& game) {
     for (int seat = 0; seat < seatCount; ++seat)
         addTimer(game.player[seat]->get<ui::Element>(), seat).bind(synchroniser.Timer[seat]);
     addLoadingSign(canvas).bind(synchroniser.LoadingMessage);
-    ui::text(canvas, {}, theme::body.sized(30).bold().outlined())
-        .named("NomberRoom")
-        .at(anchor::bottomLeft, {28, 20})
-        .bind(synchroniser.NomberRoom);
+    // Below the last seat panel, where it stays clear of the turn's buttons in the corner below.
+    ui::Element& seats = game.player[0]->parent()->get<ui::Element>();
+    ui::Element& table = ui::text(seats, {}, theme::body.sized(30).bold().outlined()).named("NomberRoom");
+    table.bind(synchroniser.NomberRoom).object().setActive(Base.online);
 }
 
 } // namespace Tessavon
