@@ -3,6 +3,7 @@
 #include "localization/languages.h"
 #include "localization/localization_manager.h"
 #include "menus/help/rule_pages.h"
+#include "online/game/move_update.h"
 #include "platform/media/unicode.h"
 #include "scenes/scenes.h"
 #include "services/game_service/google_play_init.h"
@@ -224,10 +225,17 @@ void onlineTable(GameDriver& game, int seats) {
     controls.emplace_back("Create");
     taps(controls)(game);
     const std::string room = onlineClient().room()->name;
-    for (int seat = 1; seat < seats; ++seat)
-        server.join("Peer" + std::to_string(seat), room).sit(longest, seat, seat, true);
+    std::vector<support::Peer*> peers;
+    for (int seat = 1; seat < seats; ++seat) {
+        peers.push_back(&server.join("Peer" + std::to_string(seat), room));
+        peers.back()->sit(longest, seat, seat, true);
+    }
     server.settle();
     taps({"Start"}, 3)(game);
+    // The others' devices hold no move yet.
+    for (support::Peer* peer : peers)
+        peer->stream("PlayerOnline", MoveUpdate{peer->nickName()}.values());
+    server.settle();
     game.runUntil([] { return Base.Stages == Stage::LayCard; });
 }
 
