@@ -206,20 +206,28 @@ void PrintTo(const Return& trip, std::ostream* out) {
 }
 
 struct OnlineReturn : OnlineFault, testing::WithParamInterface<Return> {
-    /// How far the clock of another device is from the mover's own, in seconds, once the word that the mover
+    /// How far a clock that a device shows is from the mover's own, in seconds, once the word that the mover
     /// may move has had a second to get around.
-    int clockDifference(const Device& mover) {
-        moverSince_ = mover.status.mayMove ? moverSince_.value_or(party.now()) : std::optional<double>();
+    int clockDifference() {
+        const auto mover = std::ranges::find_if(party.devices(), [](const Device& device) {
+            return device.status.mayMove && device.status.clock >= 0;
+        });
+        if (mover == party.devices().end()) {
+            turnSeen_.reset();
+            return 0;
+        }
+        const std::pair turn{mover->status.seat, mover->status.moves};
+        if (!turnSeen_ || turnSeen_->first != turn) turnSeen_ = {turn, party.now()};
         int most = 0;
-        if (!moverSince_ || party.now() - *moverSince_ < 1 || mover.status.clock < 0) return most;
+        if (party.now() - turnSeen_->second < 1) return most;
         for (const Device& device : party.devices())
             if (device.status.clock >= 0)
-                most = std::max(most, std::abs(device.status.clock - mover.status.clock));
+                most = std::max(most, std::abs(device.status.clock - mover->status.clock));
         return most;
     }
 
 private:
-    std::optional<double> moverSince_;
+    std::optional<std::pair<std::pair<int, int>, double>> turnSeen_; ///< The mover's turn, and since when.
 };
 
 TEST_P(OnlineReturn, APlayerWhoComesBackIsNotTakenOffWhileTheirClockRuns) {
@@ -233,19 +241,24 @@ TEST_P(OnlineReturn, APlayerWhoComesBackIsNotTakenOffWhileTheirClockRuns) {
     party.goOnline(player);
     party.runUntil("the way back",
                    [&] { return player.status.scene == "Game" && player.status.seat == GetParam().device; });
+    // The others take their time too, so that their clocks are seen.
+    for (Device& other : party.devices())
+        if (&other != &player) other.habit = Habit::Ponders;
 
     // On the next turn of their own they take their time, until their clock has nearly run out.
     const int ownMoves = player.ownMoves();
     int clocksApart = 0;
     party.runUntil("the player's clock to run low", [&] {
         if (player.status.scene != "Game") throw std::runtime_error("Taken off: " + player.status.note);
-        clocksApart = std::max(clocksApart, clockDifference(player));
+        clocksApart = std::max(clocksApart, clockDifference());
         return player.status.mayMove && player.status.clock >= 0 && player.status.clock <= 2;
     });
     EXPECT_LE(clocksApart, 3) << "seconds between the clocks of the mover and another device";
     player.habit = Habit::Plays;
     party.runUntil(
         "the player's move", [&] { return player.ownMoves() > ownMoves; }, 5);
+    for (Device& device : party.devices())
+        device.habit = Habit::Plays;
     party.finish({0, 1, 2});
 }
 

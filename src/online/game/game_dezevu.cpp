@@ -64,13 +64,22 @@ void GameDezevu::onFrame() {
     const bool setUpComplete = askForMissingItems();
     LoadingMessage->setActive(!setUpComplete || Base.Game->nextMoveIndex() + 1 < Base.countCard);
     if (setUpComplete) announceDrawnCard();
-    runTurnClock();
+    const bool moveRecorded = recordedMove();
+    runTurnClock(moveRecorded);
     if (onlineClient().isMaster()) {
         watchRoom();
         moveAudit().publish();
     }
-    runCountdown(setUpComplete);
+    runCountdown(setUpComplete, moveRecorded);
     showTimers();
+}
+
+/// Whether a move is being recorded here. At a low frame rate, a card that this device lays can be recorded,
+/// and its areas scored, between two frames of this component; the move is then seen once the card is laid.
+bool GameDezevu::recordedMove() {
+    const bool cardLaid = Base.Game->selcard > std::exchange(cardsLaid_, Base.Game->selcard);
+    if (Base.Stages == Stage::RecordMove) return recordSeen_ = true;
+    return cardLaid && !std::exchange(recordSeen_, false);
 }
 
 void GameDezevu::onLeftRoom() {

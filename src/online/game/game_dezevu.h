@@ -56,11 +56,12 @@ private:
     void noteAnswerOfMaster();
 
     // game_dezevu_clocks.cpp
-    void runTurnClock();
+    bool recordedMove();
+    void runTurnClock(bool moveRecorded);
     void watchRoom();
     void takeOver();
     static void restartTurnOfOtherDevice();
-    void runCountdown(bool setUpComplete);
+    void runCountdown(bool setUpComplete, bool moveRecorded);
     void timeOwnReturn();
     void timeReturnOf(const std::string& nickName);
     void showTimers() const;
@@ -70,10 +71,14 @@ private:
     float timeDisconnect = secondsPerMove; ///< What is left of the move countdown.
     int gamerplay = -1;                    ///< The seat that `time` runs for.
     bool sendMes = false;                  ///< The set-up has been begun.
+    int cardsLaid_ = 0;                    ///< The cards that had been laid at the last frame.
+    bool recordSeen_ = false;              ///< The last card laid was seen being recorded.
     bool backInStep_ = false;              ///< This device has been in step since the scene began.
-    std::vector<std::string> returned_;    ///< Who came back to the game and has not caught up yet.
-    bool timeRanOut_ = false;              ///< This device left the room when its countdown ran out.
-    bool othersAtTable_ = false;           ///< Others were still in the room when this device left it.
+    /// This device came back in another's turn, and cannot tell how much of it is left.
+    bool clockUnknown_ = false;
+    std::vector<std::string> returned_; ///< Who came back to the game and has not caught up yet.
+    bool timeRanOut_ = false;           ///< This device left the room when its countdown ran out.
+    bool othersAtTable_ = false;        ///< Others were still in the room when this device left it.
     Pulses pulses_;
 };
 

@@ -45,8 +45,8 @@ std::string countdownText(float seconds) {
 
 /// The clock runs while the mover's move is awaited, whatever the mover claims, and not while the computer
 /// plays for them.
-void GameDezevu::runTurnClock() {
-    if (Base.Stages == Stage::RecordMove) {
+void GameDezevu::runTurnClock(bool moveRecorded) {
+    if (moveRecorded) {
         time = 0;
         gamerplay = BaseState::noSeat;
         return clearComputerFlags();
@@ -96,13 +96,14 @@ void GameDezevu::restartTurnOfOtherDevice() {
     if (!Base.playerThis[Base.gamerplay] && !Base.Game->load) Base.Stages = Stage::StartTurn;
 }
 
-void GameDezevu::runCountdown(bool setUpComplete) {
+void GameDezevu::runCountdown(bool setUpComplete, bool moveRecorded) {
     // It runs only while the player whose turn it is could move here, so that nothing that another device
     // sends or claims can run it out.
     const bool couldMove = stageIsTimed() && inStep() && !Base.Game->load;
     if (couldMove && nextMover()) timeOwnReturn();
     if (setUpComplete && couldMove) timeDisconnect = std::max(timeDisconnect - realFrameTime(), 0.0F);
-    if (setUpComplete && Base.Stages == Stage::RecordMove) timeDisconnect = secondsPerMove;
+    if (moveRecorded) clockUnknown_ = false;
+    if (setUpComplete && moveRecorded) timeDisconnect = secondsPerMove;
     if (Base.playerThis[Base.gamerplay] && timeDisconnect == 0) {
         timeRanOut_ = true;
         othersAtTable_ = playerCount() > 1;
@@ -111,12 +112,15 @@ void GameDezevu::runCountdown(bool setUpComplete) {
 }
 
 /// A player who comes back to a running game on their own turn has half a minute for it, from when their
-/// device is in step. The turn began before, so the master will not wait the whole of a turn for them.
+/// device is in step. The turn began before, so the master will not wait the whole of a turn for them. On
+/// another's turn the device cannot tell how much of it is left, and shows no clock until the next move.
 void GameDezevu::timeOwnReturn() {
     const bool running = Base.continueonline || !Base.Game->setCards.empty();
-    const bool back = !std::exchange(backInStep_, true) && running;
-    if (back && Base.playerThis[Base.gamerplay])
+    if (std::exchange(backInStep_, true) || !running) return;
+    if (Base.playerThis[Base.gamerplay])
         timeDisconnect = std::min(timeDisconnect, secondsAfterRejoin);
+    else
+        clockUnknown_ = true;
 }
 
 /// The device of a player who came back has caught up, and is being sent the drawn card. If the turn is
@@ -127,7 +131,8 @@ void GameDezevu::timeReturnOf(const std::string& nickName) {
 }
 
 void GameDezevu::showTimers() const {
-    const bool running = stageIsTimed() && Base.countCard <= Base.Game->nextMoveIndex();
+    const bool known = backInStep_ && !clockUnknown_;
+    const bool running = stageIsTimed() && Base.countCard <= Base.Game->nextMoveIndex() && known;
     for (int seat = 0; seat < seatCount; ++seat) {
         Timer[seat]->object().parent()->setActive(running && seat == Base.gamerplay);
         Timer[seat]->text = countdownText(timeDisconnect);

@@ -28,6 +28,13 @@ struct Options {
     std::string cards; ///< In place of the base set, if any.
 };
 
+/// The seconds that the clock of the seat to move shows, if it is shown.
+std::optional<int> shownClock() {
+    const std::string timer = fmt::format("Timer{}", Base.gamerplay);
+    if (!Base.online || !GameDriver::shown(timer)) return std::nullopt;
+    return std::stoi(GameDriver::textOf(timer).substr(2));
+}
+
 /// Takes one step of a move in each frame, at random.
 class Person {
 public:
@@ -38,6 +45,7 @@ public:
         if (habit == Habit::Forges && Base.Game) forgeMove(*Base.Game);
         if (habit == Habit::Idles || !Base.Game || !localPersonToMove() || !Base.message[drawnCardItem])
             return false;
+        if (habit == Habit::Ponders && shownClock().value_or(0) > ponderedClock) return false;
         Game& game = *Base.Game;
         if (Base.Stages == Stage::LayCard) {
             game.Newcard ? game.SelectCard() : placeCard(game, unlike);
@@ -55,6 +63,7 @@ public:
 
 private:
     static constexpr int drawnCardItem = 6;
+    static constexpr int ponderedClock = 49;
 
     /// As soon as another seat's drawn card is known here, makes a move with it where it fits, without a
     /// figure, and takes it into the own list, so that the stream sends it as this device's.

@@ -16,6 +16,7 @@ enum class Habit {
     Idles,
     Hesitates, ///< Lays the card, but never ends the move.
     Forges,    ///< Plays, and at once sends a legal move of its own making for every other seat's turn.
+    Ponders,   ///< Plays once ten seconds of the clock are gone.
 };
 
 /// Where a card was laid, and on which of its areas a figure was set (-1 none).
