@@ -204,9 +204,10 @@ public:
     void observe(Party& party) {
         const device::Status& master = party[0].status;
         const double now = party.now();
+        if (moves_ < 0) lastMove_ = apartSince_ = now;
         turn.measure(now - lastMove_, moves_);
         if (master.moves != moves_ || master.finished || master.scene != "Game") {
-            if (moves_ >= 0 && turn.seconds > longestTurn)
+            if (turn.seconds > longestTurn)
                 throw std::runtime_error(fmt::format("A turn took too long: {}", report()));
             moves_ = master.moves;
             lastMove_ = now;
@@ -220,9 +221,9 @@ public:
 
     std::string report() const {
         return fmt::format(
-            "the longest turn on the master took {:.1f} s, up to move {}; the other honest device "
-            "differed from it for {:.1f} s at most, at {} moves",
-            turn.seconds, turn.moves + 1, apart.seconds, apart.moves);
+            "the longest turn on the master took {:.1f} s, from {} moves on; the other honest device "
+            "differed from it for {:.1f} s at most, at {} moves on the master",
+            turn.seconds, turn.moves, apart.seconds, apart.moves);
     }
 
     Longest turn;
