@@ -208,15 +208,16 @@ public:
         turn.measure(now - lastMove_, moves_);
         if (master.moves != moves_ || master.finished || master.scene != "Game") {
             if (turn.seconds > longestTurn)
-                throw std::runtime_error(fmt::format("A turn took too long: {}", report()));
+                throw std::runtime_error(
+                    fmt::format("A turn took too long: {}{}", report(), party.describe()));
             moves_ = master.moves;
             lastMove_ = now;
         }
         if (master.moves == party[1].status.moves) apartSince_ = now;
         apart.measure(now - apartSince_, master.moves);
         if (now - lastMove_ > standstill)
-            throw std::runtime_error(
-                fmt::format("The master made no move for {:.0f} s: {}", standstill, report()));
+            throw std::runtime_error(fmt::format("The master made no move for {:.0f} s: {}{}", standstill,
+                                                 report(), party.describe()));
     }
 
     std::string report() const {
@@ -265,17 +266,11 @@ struct TamperedStream : RawPeerAtTable, testing::WithParamInterface<Tampering> {
     /// Runs the party until the condition holds, keeping the pace; the failure tells what the proxy saw.
     void play(const std::string& what, const std::function<bool()>& condition,
               double seconds = secondsToPlay) {
-        try {
-            party.runUntil(
-                what,
-                [&] {
-                    pace.observe(party);
-                    return honestPlaying() && condition();
-                },
-                seconds);
-        } catch (const std::runtime_error& failure) {
-            throw std::runtime_error(std::string(failure.what()) + party.describe() + "\n" + seen(proxy));
-        }
+        const auto paced = [&] {
+            pace.observe(party);
+            return honestPlaying() && condition();
+        };
+        runUntil(proxy, what, paced, seconds);
     }
     /// The device has been removed from the room, or has left it, as the proxy saw it.
     bool removed() { return proxy.said("removed"); }
