@@ -112,7 +112,9 @@ Device& Party::arrive(std::optional<int> impostorOf) {
     std::vector<std::string> arguments{"--folder", folder, "--player",
                                        fmt::format("0101202612000{}", impostorOf.value_or(index))};
     if (!cards_.empty()) arguments.insert(arguments.end(), {"--cards", cards_});
-    Device& device = devices_.emplace_back(arguments, serverPort(), 1000 * seed_ + 100 * index);
+    const auto route = routes_.find(static_cast<int>(index));
+    Device& device = devices_.emplace_back(arguments, route == routes_.end() ? serverPort() : route->second,
+                                           1000 * seed_ + 100 * index);
     device.launch();
     goOnline(device);
     return device;
@@ -191,14 +193,17 @@ void Party::run(double seconds) {
 void Party::runUntil(const std::string& what, const std::function<bool()>& condition, double seconds) {
     for (const double end = now_ + seconds; !condition(); step()) {
         if (now_ < end) continue;
-        std::string message = "Waited in vain for " + what;
-        for (const Device& device : devices_)
-            message.append("\n")
-                .append(nlohmann::json(device.status).dump())
-                .append(nlohmann::json(device.warnings).dump());
-        message.append("\nserver: ").append(nlohmann::json(serverLines("")).dump());
-        throw std::runtime_error(message);
+        throw std::runtime_error("Waited in vain for " + what + describe());
     }
+}
+
+std::string Party::describe() {
+    std::string text;
+    for (const Device& device : devices_)
+        text.append("\n")
+            .append(nlohmann::json(device.status).dump())
+            .append(nlohmann::json(device.warnings).dump());
+    return text.append("\nserver: ").append(nlohmann::json(serverLines("")).dump());
 }
 
 void Party::runToTurnOf(Device& device, int moves) {

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <map>
 
 namespace support {
 
@@ -74,6 +75,8 @@ public:
     /// Holds the data folder of each device.
     const platform::Path& folder() const { return folder_.path(); }
 
+    /// The device with that index, once it arrives, reaches the room server through this port on loopback.
+    void route(int index, int port) { routes_[index] = port; }
     /// One more device, in the lobby. An impostor has the player id, and so the nick name, of the device with
     /// that index, but a data folder of its own.
     Device& arrive(std::optional<int> impostorOf = {});
@@ -96,6 +99,8 @@ public:
     /// Plays on to the results, and expects all of these devices to have had the same game.
     void finish(const std::vector<int>& indexes);
 
+    /// Each device's last status and warnings, and the server's log, each on a line of its own after a break.
+    std::string describe();
     /// The server's lines so far that contain `text`.
     std::vector<std::string> serverLines(std::string_view text);
 
@@ -116,6 +121,7 @@ private:
     std::optional<ServerProcess> program_;
     std::chrono::steady_clock::time_point paceStart_ = std::chrono::steady_clock::now();
     std::deque<Device> devices_;
+    std::map<int, int> routes_; ///< Device index: the port that its link leads to instead of the server.
 };
 
 } // namespace support

@@ -232,11 +232,13 @@ class Orders:
 
     def __init__(self):
         self.unread = b""
+        self.ended = False
 
     def take(self):
-        while select.select([sys.stdin], [], [], 0)[0]:
+        while not self.ended and select.select([sys.stdin], [], [], 0)[0]:
             chunk = os.read(sys.stdin.fileno(), 4096)
             if not chunk:
+                self.ended = True
                 break
             self.unread += chunk
         *lines, self.unread = self.unread.split(b"\n")

@@ -1,0 +1,274 @@
+#!/usr/bin/python3
+"""Stands between one real device and the room server, and tampers with what the device sends, so that a
+test can see what a hostile player could do with a client that really plays.
+
+It listens on a port of its own on loopback; for each device that connects there it opens a connection of
+its own to the server and passes every message on, both ways, as reliable or not as it came. The device's
+greeting goes through unchanged, with its secret, so the seat is the device's own.
+
+It reports one line for each thing that happens, on standard output, and takes orders, one a line, on
+standard input:
+
+    low        from now on every update of the device's move stream claims a count of 0 and carries record 0
+    silent [N] owns N more move streams (7 by default, fewer if the room's limit would be passed) that never
+               send an update
+    hold       from now on withholds every record past the device's last one so far: such updates carry an
+               older record instead, and every update claims that last index
+    claim N    while holding, claims the count N instead
+    truth      while holding, claims the last index from the start of the hold again
+    release    sends everything as the device does
+
+The first line is "listening PORT"; then, among others: "count N" whenever the device's own count
+changes, "others N" whenever the highest count of the other streams does, "joined", "removed", "scene".
+"""
+
+import argparse
+import time
+
+import enet
+import msgpack
+
+from raw_peer import (CREATE_OBJECT, DESTROY_OBJECT, HELLO, JOINED, LEFT, MOVE_TEMPLATE, OBJECT_CREATED,
+                      OBJECT_DESTROYED, OBJECT_UPDATED, SCENE_CHANGED, UPDATE_OBJECT, Orders, encode, say)
+
+OBJECTS_PER_PLAYER = 8
+SILENT_STREAMS = 7
+FIRST_SILENT_SERIAL = 1000000  # Far beyond any serial that the device gives its own objects.
+CHANNELS = 1
+
+
+def decode(data):
+    try:
+        message = msgpack.unpackb(data, raw=False)
+    except (ValueError, msgpack.UnpackException):
+        return None
+    return message if isinstance(message, list) and message and isinstance(message[0], int) else None
+
+
+def kept_flags(packet):
+    """How the packet was sent: reliably, or not and then perhaps unsequenced."""
+    return packet.flags & (enet.PACKET_FLAG_RELIABLE | enet.PACKET_FLAG_UNSEQUENCED)
+
+
+def move_update(values):
+    """The count and the index of a move stream's update, if it is one."""
+    if isinstance(values, list) and len(values) == 12 and all(type(value) is int for value in values[1:3]):
+        return values[1], values[2]
+    return None
+
+
+class Tampering:
+    """What the orders have asked for, and what the proxy knows of the game to carry them out."""
+
+    def __init__(self):
+        self.low = False
+        self.holding = False
+        self.held = -1  # The device's last index when the hold began.
+        self.claim = -1
+        self.next_old = 0
+        self.records = {}  # index: the nine values of the record, from the device or another stream.
+        self.count = None  # The device's own count, as it last sent it.
+        self.others = -1
+
+    def learn(self, values, own):
+        update = move_update(values)
+        if not update:
+            return
+        count, index = update
+        if index >= 0 and (own or index not in self.records):
+            self.records[index] = values[3:]
+        if own and count != self.count:
+            self.count = count
+            say("count", count)
+        if not own and count > self.others:
+            self.others = count
+            say("others", count)
+
+    def rewrite(self, values):
+        """The values to send in place of the device's own update, or None to send it as it is."""
+        update = move_update(values)
+        if not update or update[0] < 0:
+            return None
+        count, index = update
+        if self.low and 0 in self.records:
+            return values[:1] + [0, 0] + self.records[0]
+        if not self.holding:
+            return None
+        if index > self.held:
+            known = [old for old in sorted(self.records) if old <= self.held]
+            if not known:
+                return None
+            index = known[self.next_old % len(known)]
+            self.next_old += 1
+            return values[:1] + [self.claim, index] + self.records[index]
+        return values[:1] + [self.claim] + values[2:] if count != self.claim else None
+
+    def obey(self, order, link):
+        words = order.split()
+        if words == ["low"]:
+            self.low = True
+            say("low at", self.count)
+        elif words and words[0] == "silent" and len(words) <= 2 and link:
+            link.create_silent(int(words[1]) if len(words) == 2 else SILENT_STREAMS)
+        elif words == ["hold"]:
+            self.holding = True
+            self.held = self.claim = self.count if self.count is not None else -1
+            say("holding at", self.held)
+        elif len(words) == 2 and words[0] == "claim" and self.holding:
+            self.claim = int(words[1])
+            say("claiming", self.claim, "at", self.held)
+        elif words == ["truth"] and self.holding:
+            self.claim = self.held
+            say("truth", self.claim)
+        elif words == ["release"]:
+            self.holding = self.low = False
+            say("released with the device at", self.count)
+        else:
+            say("cannot", repr(order))
+
+
+class Link:
+    """One device's connection, and the proxy's own connection to the server on its behalf."""
+
+    def __init__(self, device, server_port, tampering):
+        self.device = device
+        self.tampering = tampering
+        self.host = enet.Host(None, 1, CHANNELS, 0, 0)
+        self.server = self.host.connect(enet.Address(b"127.0.0.1", server_port), CHANNELS, 0)
+        self.open = False
+        self.closed = False
+        self.waiting = []  # What the device sent before the server answered.
+        self.streams = set()  # The serials of the device's own move streams.
+        self.objects = set()  # Every serial of the device's own objects, the silent ones included.
+        self.templates = {}  # (owner, serial): template, of the others' objects.
+        self.silent = 0
+
+    # From the device to the server.
+
+    def from_device(self, packet, channel):
+        if self.open:
+            self.forward(packet.data, kept_flags(packet), channel)
+        else:
+            self.waiting.append((packet.data, kept_flags(packet), channel))
+
+    def forward(self, data, flags, channel):
+        message = decode(data)
+        if message:
+            data = self.inspect_request(message) or data
+        self.server.send(channel, enet.Packet(data, flags))
+
+    def inspect_request(self, message):
+        kind = message[0]
+        if kind == HELLO and len(message) > 3:
+            say("hello", repr(message[3]))
+        elif kind == CREATE_OBJECT and len(message) == 3:
+            self.objects.add(message[1])
+            if message[2] == MOVE_TEMPLATE:
+                self.streams.add(message[1])
+                say("stream", message[1])
+        elif kind == DESTROY_OBJECT and len(message) == 2:
+            self.objects.discard(message[1])
+            self.streams.discard(message[1])
+        elif kind == UPDATE_OBJECT and len(message) == 3 and message[1] in self.streams:
+            self.tampering.learn(message[2], own=True)
+            values = self.tampering.rewrite(message[2])
+            if values is not None:
+                return encode(UPDATE_OBJECT, message[1], values)
+        return None
+
+    def create_silent(self, wanted):
+        created = []
+        while len(created) < wanted and len(self.objects) < OBJECTS_PER_PLAYER:
+            serial = FIRST_SILENT_SERIAL + self.silent
+            self.silent += 1
+            self.objects.add(serial)
+            self.server.send(0, enet.Packet(encode(CREATE_OBJECT, serial, MOVE_TEMPLATE),
+                                            enet.PACKET_FLAG_RELIABLE))
+            created.append(serial)
+        say("silent streams", *created)
+
+    # From the server to the device.
+
+    def from_server(self, packet, channel):
+        message = decode(packet.data)
+        if message:
+            self.inspect_notice(message)
+        self.device.send(channel, enet.Packet(packet.data, kept_flags(packet)))
+
+    def inspect_notice(self, message):
+        kind = message[0]
+        if kind == JOINED:
+            say("joined", message[1][0])
+        elif kind == LEFT:
+            say("removed")
+            self.objects.clear()
+            self.streams.clear()
+        elif kind == SCENE_CHANGED:
+            say("scene", message[1])
+        elif kind == OBJECT_CREATED:
+            self.templates[tuple(message[1])] = message[2]
+        elif kind == OBJECT_DESTROYED:
+            self.templates.pop(tuple(message[1]), None)
+        elif kind == OBJECT_UPDATED and self.templates.get(tuple(message[1])) == MOVE_TEMPLATE:
+            self.tampering.learn(message[2], own=False)
+
+    def pump(self):
+        event = self.host.service(0)
+        while event is not None and event.type != enet.EVENT_TYPE_NONE:
+            if event.type == enet.EVENT_TYPE_CONNECT:
+                self.open = True
+                for waiting in self.waiting:
+                    self.forward(*waiting)
+                self.waiting = []
+            elif event.type == enet.EVENT_TYPE_DISCONNECT:
+                say("server closed the connection")
+                self.closed = True
+                self.device.disconnect_later()
+            elif event.type == enet.EVENT_TYPE_RECEIVE:
+                self.from_server(event.packet, event.channelID)
+            event = self.host.check_events()
+
+    def close(self):
+        if not self.closed:
+            self.closed = True
+            self.server.disconnect_later()
+            self.host.service(0)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
+    parser.add_argument("--port", type=int, required=True, help="the server's")
+    parser.add_argument("--seconds", type=float, default=1800, help="the longest it stays")
+    arguments = parser.parse_args()
+
+    listener = enet.Host(enet.Address(b"127.0.0.1", 0), 4, CHANNELS, 0, 0)
+    say("listening", listener.address.port)
+    tampering = Tampering()
+    links = {}  # The device's peer id: its link.
+    latest = None
+    orders = Orders()
+    deadline = time.monotonic() + arguments.seconds
+    while time.monotonic() < deadline and not orders.ended:
+        event = listener.service(1)
+        while event is not None and event.type != enet.EVENT_TYPE_NONE:
+            key = event.peer.incomingPeerID
+            if event.type == enet.EVENT_TYPE_CONNECT:
+                say("device connected")
+                links[key] = latest = Link(event.peer, arguments.port, tampering)
+            elif event.type == enet.EVENT_TYPE_DISCONNECT and key in links:
+                say("device disconnected")
+                links.pop(key).close()
+            elif event.type == enet.EVENT_TYPE_RECEIVE and key in links:
+                links[key].from_device(event.packet, event.channelID)
+            event = listener.check_events()
+        for link in list(links.values()):
+            link.pump()
+        for order in orders.take():
+            tampering.obey(order, latest if latest and not latest.closed else None)
+    for link in links.values():
+        link.close()
+    say("done")
+
+
+if __name__ == "__main__":
+    main()
