@@ -1,4 +1,7 @@
 #include "board/cells/free_cell.h"
+#include "engine/camera.h"
+#include "engine/screen.h"
+#include "engine/ui/layout.h"
 #include "flow/game.h"
 #include "localization/languages.h"
 #include "localization/localization_manager.h"
@@ -401,6 +404,33 @@ INSTANTIATE_TEST_SUITE_P(Online, Layout, testing::ValuesIn(onlineScreens()),
                          testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Rules, Layout, testing::ValuesIn(pagesOfTheRules()),
                          testing::PrintToStringParamName());
+
+// The view is moved so that a card laid half under the move clock comes out from under it, as from under a
+// seat panel.
+TEST(OnlineTable, ACardLaidUnderTheClockIsBroughtOutFromUnderIt) {
+    GameDriver game;
+    game.openMenu();
+    game.resize({1024, 768});
+    onlineTable(game, 2);
+    ownTurn(game);
+    engine::ui::layOutCanvases();
+    const engine::Rect clock = GameDriver::element("Timer0").screenArea();
+    List<Ref<FreeCell>> cells = FreeCell::all();
+    std::erase_if(cells, [](const Ref<FreeCell>& cell) { return !cell->comformity; });
+    const engine::Vec2 cell = cells.front()->position();
+    engine::Camera& camera = *Base.MainCamera;
+    const engine::Vec2 middle = engine::Vec2(engine::screen().size()) / 2.0F;
+    const engine::Vec2 look =
+        cell - (engine::Vec2(clock.max.x, clock.centre().y) - middle) / camera.pixelsPerUnit();
+    camera.object().setPosition({look, camera.object().position().z});
+    game.runFrames();
+    game.tapWorld(cell + engine::Vec2(0.3F, 0));
+    game.runSeconds(1.5);
+    ASSERT_TRUE(Base.Game->Newcard);
+    const engine::Rect laid = engine::Rect::around(camera.toScreen(Base.Game->Newcard->position()),
+                                                   engine::Vec2(camera.pixelsPerUnit()));
+    EXPECT_FALSE(laid.grown(-0.5F).overlaps(GameDriver::element("Timer0").screenArea()));
+}
 
 } // namespace
 } // namespace Tessavon

@@ -1,5 +1,7 @@
 #include "scenes/game/online_parts.h"
 
+#include "engine/world.h"
+#include "flow/control_camera.h"
 #include "flow/game.h"
 #include "online/game/game_dezevu.h"
 #include "scenes/waiting_sign.h"
@@ -10,7 +12,8 @@ namespace {
 
 constexpr ui::Look badge = theme::panel.round();
 
-ui::Element& addTimer(ui::Element& seatPanel, int seat) {
+/// The clock beside a seat's panel, whose figures are bound to `figures`.
+ui::Element& addTimer(ui::Element& seatPanel, int seat, Ref<engine::ui::Text>& figures) {
     ui::Element& timer = ui::plate(seatPanel, "Timer" + std::to_string(seat), badge)
                              .floating()
                              .at(anchor::right, {12, 0})
@@ -18,7 +21,8 @@ ui::Element& addTimer(ui::Element& seatPanel, int seat) {
     timer.pivot = anchor::left;
     timer.row(8).pad(18, 6);
     ui::icon(timer, "clock", 34, theme::gold);
-    return ui::text(timer, {}, theme::body.sized(32).bold()).width(72);
+    ui::text(timer, {}, theme::body.sized(32).bold()).width(72).bind(figures);
+    return timer;
 }
 
 ui::Element& addLoadingSign(ui::Element& canvas) {
@@ -35,13 +39,16 @@ void addOnlineParts(Game& game) {
     ui::Element& canvas = ui::canvas("GameDezevu");
     auto& synchroniser = canvas.object().add<GameDezevu>();
     game.room = synchroniser;
+    // A card laid beside the seat panels is brought out from under the clock and the table's name too.
+    auto& camera = *engine::world().objects.findComponent<ControlCamera>();
     for (int seat = 0; seat < seatCount; ++seat)
-        addTimer(game.player[seat]->get<ui::Element>(), seat).bind(synchroniser.Timer[seat]);
+        camera.alsoClearOf(addTimer(game.player[seat]->get<ui::Element>(), seat, synchroniser.Timer[seat]));
     addLoadingSign(canvas).bind(synchroniser.LoadingMessage);
     // Below the last seat panel, where it stays clear of the turn's buttons in the corner below.
     ui::Element& seats = game.player[0]->parent()->get<ui::Element>();
     ui::Element& table = ui::text(seats, {}, theme::body.sized(30).bold().outlined()).named("NomberRoom");
     table.bind(synchroniser.NomberRoom).object().setActive(Base.online);
+    camera.alsoClearOf(table);
 }
 
 } // namespace Tessavon
