@@ -302,6 +302,7 @@ TEST_P(TamperedStream, EveryTurnEndsInTimeAndTheHonestDevicesFinishAlike) {
     party.finish({0, 1});
     EXPECT_LE(pace.apart.seconds, longestApart) << pace.report() << "\n" << seen(proxy);
     EXPECT_TRUE(proxy.said(tampering.shows)) << seen(proxy);
+    RecordProperty("pace", pace.report());
 }
 
 std::vector<Step> claimsInPieces() {
