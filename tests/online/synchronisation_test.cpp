@@ -373,7 +373,7 @@ INSTANTIATE_TEST_SUITE_P(Claims, StallingMover,
                                                 {499, 24},
                                                 {MoveUpdate::noRecord, 0.5},
                                                 {499, 24}},
-                                               70}),
+                                               68}),
                          testing::PrintToStringParamName());
 
 TEST_F(Synchronisation, CountsOfOtherDevicesNeverRunAPlayersCountdownOut) {

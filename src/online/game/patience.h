@@ -11,6 +11,6 @@ inline constexpr float withLagging = 25;
 /// removes them.
 inline constexpr float withIdle = 65;
 /// Beyond that, while the mover claims a move that may still be on its way.
-inline constexpr float withLine = 5;
+inline constexpr float withLine = 3;
 
 } // namespace Tessavon::patience
