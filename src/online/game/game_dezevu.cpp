@@ -74,14 +74,6 @@ void GameDezevu::onFrame() {
     showTimers();
 }
 
-/// Whether a move is being recorded here. At a low frame rate, a card that this device lays can be recorded,
-/// and its areas scored, between two frames of this component; the move is then seen once the card is laid.
-bool GameDezevu::recordedMove() {
-    const bool cardLaid = Base.Game->selcard > std::exchange(cardsLaid_, Base.Game->selcard);
-    if (Base.Stages == Stage::RecordMove) return recordSeen_ = true;
-    return cardLaid && !std::exchange(recordSeen_, false);
-}
-
 void GameDezevu::onLeftRoom() {
     const bool seated = std::ranges::count(Base.playerThis, true) > 0;
     if (const char* note = noteOnLeaving(seated)) multiplayer().leaveNote(note);

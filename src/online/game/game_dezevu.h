@@ -67,7 +67,7 @@ private:
     void showTimers() const;
     const char* noteOnLeaving(bool seated) const;
 
-    float time = 0;                        ///< Real seconds that the turn has lasted.
+    float time = 0;                        ///< Real seconds that the turn has waited for the mover.
     float timeDisconnect = secondsPerMove; ///< What is left of the move countdown.
     int gamerplay = -1;                    ///< The seat that `time` runs for.
     bool sendMes = false;                  ///< The set-up has been begun.

@@ -43,6 +43,14 @@ std::string countdownText(float seconds) {
     return fmt::format("0:{:02}", std::lrint(seconds));
 }
 
+/// Whether a move is being recorded here. At a low frame rate, a card that this device lays can be recorded,
+/// and its areas scored, between two frames of this component; the move is then seen once the card is laid.
+bool GameDezevu::recordedMove() {
+    const bool cardLaid = Base.Game->selcard > std::exchange(cardsLaid_, Base.Game->selcard);
+    if (Base.Stages == Stage::RecordMove) return recordSeen_ = true;
+    return cardLaid && !std::exchange(recordSeen_, false);
+}
+
 /// The clock runs while the mover's move is awaited, whatever the mover claims, and not while the computer
 /// plays for them.
 void GameDezevu::runTurnClock(bool moveRecorded) {
