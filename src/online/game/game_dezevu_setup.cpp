@@ -98,8 +98,8 @@ bool GameDezevu::askForMissingItems() {
         complete = false;
     }
     // A device that is still replaying the game would only be told a card that it could not take yet.
-    const bool applied = Base.Game->nextMoveIndex() == Base.Game->setCards.count();
-    if (!complete || holds(RoomEvent::DrawnCard) || Base.Stages != Stage::LayCard || !inStep() || !applied)
+    if (!complete || holds(RoomEvent::DrawnCard) || Base.Stages != Stage::LayCard || !inStep() ||
+        !nextMover())
         return complete;
     ask(RoomEvent::DrawnCard);
     return false;
