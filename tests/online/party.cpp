@@ -174,6 +174,7 @@ void Party::step() {
     else
         keepPace();
     pumpLinks();
+    if (observer) observer();
 }
 
 void Party::keepPace() {

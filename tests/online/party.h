@@ -90,6 +90,9 @@ public:
     /// Gets the guests ready, and the host into the game once every seat is taken and ready.
     void startTable();
 
+    /// Runs once after every step, until it is cleared.
+    std::function<void()> observer;
+
     void step();
     void run(double seconds);
     /// Throws, naming `what`, if the condition stays false for that many simulated seconds.

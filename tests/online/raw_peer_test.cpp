@@ -10,12 +10,21 @@ namespace support {
 namespace {
 
 using testing::Contains;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 /// Bounds of the waits on the wall clock, which the sanitizers' slower devices stretch.
 constexpr double secondsToAnswer = 60;
 constexpr double secondsToRemove = 240;
 constexpr double secondsToPlay = 480;
+
+/// What a mover sees while another player comes back: no more than a frame or two without its card, a clock
+/// that shows another second every second, and the other's clock near its own.
+constexpr double maxHeld = 0.3;
+constexpr double maxStood = 1.5;
+constexpr int maxApart = 3;
+/// Longer than a turn takes, to the mover's device leaving when its clock ends.
+constexpr double secondsOfTurn = 75;
 
 /// The program `raw_peer.py`: a client of the room protocol of its own making, under the system's Python;
 /// or another program of that kind.
@@ -323,6 +332,156 @@ INSTANTIATE_TEST_SUITE_P(
                               "claiming 499"},
                     Tampering{"ClaimsInPieces", true, claimsInPieces(), "claiming 499"}),
     testing::PrintToStringParamName());
+
+/// What the mover's device lets its player do while another player comes back, seen in every frame.
+class MoverWatch {
+public:
+    /// Watches the device from now on while it is in the game.
+    MoverWatch(Party& party, Device& mover) : party_(party), mover_(mover), since_(party.now()) {}
+
+    void observe() {
+        const device::Status& status = mover_.status;
+        if (status.scene != "Game" || status.finished) return;
+        const double now = party_.now();
+        const bool mayMove = (status.mayMove || status.cardOnTable) && status.clock >= 0;
+        if (mayMove) heldSince_ = now;
+        held = std::max(held, now - heldSince_);
+        if (status.clock != clock || status.clock < 0) {
+            clock = status.clock;
+            clockSince_ = now;
+        }
+        stood = std::max(stood, now - clockSince_);
+        for (const Device& other : party_.devices())
+            if (&other != &mover_ && other.status.clock >= 0 && mayMove)
+                apart = std::max(apart, std::abs(other.status.clock - clock));
+    }
+
+    std::string report() const {
+        return fmt::format("the mover could not move for {:.1f} s at most, its clock stood for {:.1f} s, and "
+                           "another device's clock was {} s from its own; last seen at {} s",
+                           held, stood, apart, clock);
+    }
+
+    double held = 0;  ///< The longest that the mover could not move, in seconds.
+    double stood = 0; ///< The longest that its clock showed the same time.
+    int apart = 0;    ///< The furthest that another device's clock was from the mover's, in seconds.
+    int clock = -1;   ///< What the mover's clock showed last.
+
+private:
+    Party& party_;
+    Device& mover_;
+    double since_;
+    double heldSince_ = since_;
+    double clockSince_ = since_;
+};
+
+/// How the device of a player who comes back reaches the table again: what the proxy makes of it.
+struct Comeback {
+    std::string name;
+    int seats = 2;
+    std::string order; ///< To the proxy, for the next device that joins.
+    std::string shows; ///< Starts a line of the proxy's once it has done so.
+};
+
+void PrintTo(const Comeback& comeback, std::ostream* out) {
+    *out << comeback.name;
+}
+
+/// The host and the guest reach the server through a proxy, which makes the device of a player who comes back
+/// slow, as a real one that is still loading or replaying the table.
+struct ComebackDuringTurn : RawPeerAtTable, testing::WithParamInterface<Comeback> {
+    void SetUp() override {
+        const int port = std::stoi(proxy.awaitLine("listening "));
+        party.route(0, port);
+        party.route(1, port);
+        party.startGame(GetParam().seats);
+    }
+
+    /// Runs until the condition holds, watching the mover in every frame.
+    void watch(MoverWatch& mover, const std::string& what, const std::function<bool()>& condition,
+               double seconds = secondsToAnswer) {
+        party.observer = [&] { mover.observe(); };
+        runUntil(proxy, what, condition, seconds);
+        party.observer = nullptr;
+    }
+
+    /// Runs until the mover has been ten seconds on its turn, idling; then the other leaves the table by the
+    /// pause panel's menu button, or has left it before, and comes back five seconds later.
+    void comeBackDuringTurnOf(Device& mover, Device& other, MoverWatch& watching) {
+        mover.habit = device::Habit::Idles;
+        watch(watching, "ten seconds of the mover's turn",
+              [&] { return mover.status.mayMove && mover.status.clock >= 0 && mover.status.clock <= 49; });
+        if (other.status.scene == "Game") {
+            other.tap("Pause");
+            other.tap("Menu");
+            watch(watching, "the other in the menu", [&] { return other.status.scene == "Menu"; });
+        }
+        const double back = party.now() + 5;
+        watch(watching, "five seconds", [&] { return party.now() >= back; });
+        proxy.order(GetParam().order);
+        proxy.awaitLine("next to join:");
+        party.observer = [&] { watching.observe(); };
+        party.goOnline(other);
+        watch(watching, "the other back and caught up", [&] {
+            return other.status.scene == "Game" && other.status.moves == mover.status.moves &&
+                   proxy.said(GetParam().shows);
+        });
+    }
+
+    RawPeer proxy{party.serverPort(), {}, "online/raw_proxy.py"};
+};
+
+TEST_P(ComebackDuringTurn, TheMoverPlaysOnWithItsOwnClock) {
+    Device& host = party[0];
+    Device& guest = party[1];
+    party.runToTurnOf(host, 4);
+
+    // The guest comes back during the host's turn, and the host idles until its own clock ends.
+    MoverWatch hostWatch(party, host);
+    comeBackDuringTurnOf(host, guest, hostWatch);
+    guest.habit = device::Habit::Idles;
+    watch(
+        hostWatch, "the host to leave, and why",
+        [&] { return host.status.scene != "Game" && !host.status.note.empty(); }, secondsOfTurn);
+    EXPECT_THAT(host.status.note, HasSubstr("time to move ran out")) << hostWatch.report();
+    EXPECT_LE(hostWatch.clock, 1) << hostWatch.report();
+    EXPECT_LE(hostWatch.held, maxHeld) << hostWatch.report();
+    EXPECT_LE(hostWatch.stood, maxStood) << hostWatch.report();
+    EXPECT_LE(hostWatch.apart, maxApart) << hostWatch.report();
+
+    // The host comes back during the guest's turn, and the guest moves as its clock runs low.
+    party.runToTurnOf(guest, guest.status.moves + 1);
+    MoverWatch guestWatch(party, guest);
+    comeBackDuringTurnOf(guest, host, guestWatch);
+    watch(guestWatch, "the guest's clock to run low", [&] { return guest.status.clock <= 5; });
+    guest.habit = device::Habit::Plays;
+    const int guestMoves = guest.ownMoves();
+    watch(
+        guestWatch, "the guest's move", [&] { return guest.ownMoves() > guestMoves; }, 5);
+    EXPECT_LE(guestWatch.held, maxHeld) << guestWatch.report();
+    EXPECT_LE(guestWatch.stood, maxStood) << guestWatch.report();
+    EXPECT_LE(guestWatch.apart, maxApart) << guestWatch.report();
+    RecordProperty("host", hostWatch.report());
+    RecordProperty("guest", guestWatch.report());
+
+    // The host plays on.
+    host.habit = device::Habit::Plays;
+    const int hostMoves = host.ownMoves();
+    runUntil(
+        proxy, "the host's next move",
+        [&] {
+            if (host.status.scene != "Game") throw std::runtime_error("The host left: " + host.status.note);
+            return host.ownMoves() > hostMoves;
+        },
+        secondsToRemove);
+}
+
+INSTANTIATE_TEST_SUITE_P(Return, ComebackDuringTurn,
+                         testing::Values(Comeback{"SilentAtTwo", 2, "mute 7", "heard again"},
+                                         Comeback{"SlowAtTwo", 2, "slow 2", "slow no more"},
+                                         Comeback{"SilentAtThree", 3, "mute 7", "heard again"},
+                                         Comeback{"SlowAtThree", 3, "slow 2", "slow no more"}),
+                         testing::PrintToStringParamName());
 
 } // namespace
 } // namespace support

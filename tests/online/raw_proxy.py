@@ -17,9 +17,16 @@ standard input:
     claim N    while holding, claims the count N instead
     truth      while holding, claims the last index from the start of the hold again
     release    sends everything as the device does
+    mute N     the next device to join a room sends the server nothing for N seconds from then on, as a
+               device that is still loading the table: it holds back what must arrive, drops the updates of
+               the move streams, and then sends what it held back
+    slow S     the next device to join a room claims in its move stream to hold one more record every S
+               seconds from then on, as a device that replays the game slowly, never more than it holds, until
+               it claims as much as the others
 
 The first line is "listening PORT"; then, among others: "count N" whenever the device's own count
-changes, "others N" whenever the highest count of the other streams does, "joined", "removed", "scene".
+changes, "others N" whenever the highest count of the other streams does, "joined", "removed", "scene",
+"muted N" and "heard again" around a mute, "slow from N" and "slow no more".
 """
 
 import argparse
@@ -28,13 +35,15 @@ import time
 import enet
 import msgpack
 
-from raw_peer import (CREATE_OBJECT, DESTROY_OBJECT, HELLO, JOINED, LEFT, MOVE_TEMPLATE, OBJECT_CREATED,
-                      OBJECT_DESTROYED, OBJECT_UPDATED, SCENE_CHANGED, UPDATE_OBJECT, Orders, encode, say)
+from raw_peer import (CREATE_OBJECT, DESTROY_OBJECT, EMPTY_RECORD, HELLO, JOINED, LEFT, MOVE_TEMPLATE,
+                      OBJECT_CREATED, OBJECT_DESTROYED, OBJECT_UPDATED, SCENE_CHANGED, UPDATE_OBJECT, Orders,
+                      encode, say)
 
 OBJECTS_PER_PLAYER = 8
 SILENT_STREAMS = 7
 FIRST_SILENT_SERIAL = 1000000  # Far beyond any serial that the device gives its own objects.
 CHANNELS = 1
+DROP = object()  # Of a message that is not passed on.
 
 
 def decode(data):
@@ -69,6 +78,7 @@ class Tampering:
         self.records = {}  # index: the nine values of the record, from the device or another stream.
         self.count = None  # The device's own count, as it last sent it.
         self.others = -1
+        self.next_join = None  # ("mute" or "slow", seconds): what the next device to join a room does.
 
     def learn(self, values, own):
         update = move_update(values)
@@ -84,6 +94,22 @@ class Tampering:
             self.others = count
             say("others", count)
 
+    def known_record(self, claim):
+        """A record that the proxy has seen, at an index no later than `claim`, taken in turn."""
+        known = [old for old in sorted(self.records) if old <= claim]
+        if not known:
+            return None
+        index = known[self.next_old % len(known)]
+        self.next_old += 1
+        return index
+
+    def slowed(self, values, claim):
+        """The update of a stream that claims only `claim` as its last index, or None if it may not say so."""
+        if claim < 0:
+            return values[:1] + [-1, -1] + EMPTY_RECORD
+        index = self.known_record(claim)
+        return None if index is None else values[:1] + [claim, index] + self.records[index]
+
     def rewrite(self, values):
         """The values to send in place of the device's own update, or None to send it as it is."""
         update = move_update(values)
@@ -95,11 +121,9 @@ class Tampering:
         if not self.holding:
             return None
         if index > self.held:
-            known = [old for old in sorted(self.records) if old <= self.held]
-            if not known:
+            index = self.known_record(self.held)
+            if index is None:
                 return None
-            index = known[self.next_old % len(known)]
-            self.next_old += 1
             return values[:1] + [self.claim, index] + self.records[index]
         return values[:1] + [self.claim] + values[2:] if count != self.claim else None
 
@@ -123,6 +147,9 @@ class Tampering:
         elif words == ["release"]:
             self.holding = self.low = False
             say("released with the device at", self.count)
+        elif len(words) == 2 and words[0] in ("mute", "slow"):
+            self.next_join = (words[0], float(words[1]))
+            say("next to join:", order)
         else:
             say("cannot", repr(order))
 
@@ -142,20 +169,57 @@ class Link:
         self.objects = set()  # Every serial of the device's own objects, the silent ones included.
         self.templates = {}  # (owner, serial): template, of the others' objects.
         self.silent = 0
+        self.muted_until = None
+        self.held_back = []  # What must arrive, from a device that is muted.
+        self.slow = None  # (since when, seconds a record): how a slow device's claim grows.
 
     # From the device to the server.
 
     def from_device(self, packet, channel):
-        if self.open:
-            self.forward(packet.data, kept_flags(packet), channel)
-        else:
+        if not self.open:
             self.waiting.append((packet.data, kept_flags(packet), channel))
+        elif self.muted_until is None:
+            self.forward(packet.data, kept_flags(packet), channel)
+        elif packet.flags & enet.PACKET_FLAG_RELIABLE:
+            self.held_back.append((packet.data, kept_flags(packet), channel))
+
+    def unmute_when_due(self):
+        if self.muted_until is None or time.monotonic() < self.muted_until:
+            return
+        self.muted_until = None
+        say("heard again, with", len(self.held_back), "messages held back")
+        for held in self.held_back:
+            self.forward(*held)
+        self.held_back = []
+
+    def begin(self, behaviour):
+        kind, seconds = behaviour
+        if kind == "mute":
+            self.muted_until = time.monotonic() + seconds
+            say("muted", seconds)
+        else:
+            self.slow = (time.monotonic(), seconds)
+            say("slow from", self.tampering.count)
+
+    def slowed(self, values):
+        """The update of a slow device, or None to send it as it is. It has caught up once it claims all
+        that the others hold."""
+        update = move_update(values)
+        since, pace = self.slow
+        claim = int((time.monotonic() - since) / pace) - 1
+        if update and 0 <= self.tampering.others <= claim:
+            self.slow = None
+            say("slow no more")
+        if not update or claim >= update[0]:
+            return None
+        return self.tampering.slowed(values, claim) or DROP
 
     def forward(self, data, flags, channel):
         message = decode(data)
         if message:
             data = self.inspect_request(message) or data
-        self.server.send(channel, enet.Packet(data, flags))
+        if data is not DROP:
+            self.server.send(channel, enet.Packet(data, flags))
 
     def inspect_request(self, message):
         kind = message[0]
@@ -171,7 +235,9 @@ class Link:
             self.streams.discard(message[1])
         elif kind == UPDATE_OBJECT and len(message) == 3 and message[1] in self.streams:
             self.tampering.learn(message[2], own=True)
-            values = self.tampering.rewrite(message[2])
+            values = self.slowed(message[2]) if self.slow else self.tampering.rewrite(message[2])
+            if values is DROP:
+                return DROP
             if values is not None:
                 return encode(UPDATE_OBJECT, message[1], values)
         return None
@@ -199,6 +265,9 @@ class Link:
         kind = message[0]
         if kind == JOINED:
             say("joined", message[1][0])
+            if self.tampering.next_join:
+                self.begin(self.tampering.next_join)
+                self.tampering.next_join = None
         elif kind == LEFT:
             say("removed")
             self.objects.clear()
@@ -213,6 +282,7 @@ class Link:
             self.tampering.learn(message[2], own=False)
 
     def pump(self):
+        self.unmute_when_due()
         event = self.host.service(0)
         while event is not None and event.type != enet.EVENT_TYPE_NONE:
             if event.type == enet.EVENT_TYPE_CONNECT:
@@ -241,7 +311,7 @@ def main():
     parser.add_argument("--seconds", type=float, default=1800, help="the longest it stays")
     arguments = parser.parse_args()
 
-    listener = enet.Host(enet.Address(b"127.0.0.1", 0), 4, CHANNELS, 0, 0)
+    listener = enet.Host(enet.Address(b"127.0.0.1", 0), 8, CHANNELS, 0, 0)
     say("listening", listener.address.port)
     tampering = Tampering()
     links = {}  # The device's peer id: its link.

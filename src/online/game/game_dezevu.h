@@ -60,6 +60,7 @@ private:
     void runTurnClock(bool moveRecorded);
     void watchRoom();
     void takeOver();
+    void removeIdleMover(const net::Player& mover);
     static void restartTurnOfOtherDevice();
     void runCountdown(bool setUpComplete, bool moveRecorded);
     void timeOwnReturn();

@@ -89,8 +89,17 @@ void GameDezevu::watchRoom() {
                (claims && stream->claimLapsed())) {
         takeOver();
     } else if (time > patience::withIdle + (claims ? patience::withLine : 0)) {
-        onlineClient().removePlayer(mover->number);
+        removeIdleMover(*mover);
     }
+}
+
+/// The master who is to move is not taken off the table as an idle player would be: its own clock runs out,
+/// and it leaves as any player whose time is up. Its clock runs with the turn's, so this is only a bound.
+void GameDezevu::removeIdleMover(const net::Player& mover) {
+    if (mover.number == onlineClient().playerNumber())
+        timeDisconnect = 0;
+    else
+        onlineClient().removePlayer(mover.number);
 }
 
 /// The clock keeps its time, so that the turn ends in time even if the computer's move gives way to another.

@@ -70,13 +70,25 @@ const PlayerOnline* PlayerOnline::find(const std::string& nickName) {
     return furthest;
 }
 
-void PlayerOnline::recount() {
+/// The master alone is always in step. So is a device that has caught up, as far as its own list goes:
+/// another player who comes back, and is still loading or replaying the game, holds it up no more than one
+/// who has left. A device that has just come back has not been in step yet, and takes neither its own list
+/// nor anybody's empty one for all there is.
+bool PlayerOnline::ownListCounts() {
     const net::Room* room = onlineClient().room();
-    // The master alone is always in step.
     const bool alone = room && room->playerCount() == 1 && onlineClient().isMaster();
-    Base.countCard = alone ? moves().count() : -1;
+    return alone || (Base.player && Base.player->caughtUp_);
+}
+
+void PlayerOnline::recount() {
+    Base.countCard = ownListCounts() ? moves().count() : -1;
     for (const auto& stream : Base.playerOnline)
         if (stream && stream->counted_) stream->countIn();
+    noteCaughtUp();
+}
+
+void PlayerOnline::noteCaughtUp() {
+    if (Base.player && Base.countCard >= 0 && inStep()) Base.player->caughtUp_ = true;
 }
 
 void PlayerOnline::judgeClaims() {
@@ -160,6 +172,7 @@ void PlayerOnline::readState(const net::Values& values) {
     // Two devices that rejoin together must not take each other's empty lists for the state of the game.
     counted_ = countCard != MoveUpdate::noRecord || fromMaster() || onlineClient().isMaster();
     if (counted_) countIn();
+    noteCaughtUp();
 }
 
 bool PlayerOnline::fromMaster() const {

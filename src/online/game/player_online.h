@@ -26,7 +26,8 @@ public:
     static engine::Template recipe();
     /// The stream of the player of that nick name that is furthest on; null if the player has none here.
     static const PlayerOnline* find(const std::string& nickName);
-    /// Works `Base.countCard` out anew from what the streams claim now.
+    /// Works `Base.countCard` out anew from what the streams claim now, and from this device's own list once
+    /// it has caught up.
     static void recount();
     /// Once a frame. Times how long the mover has claimed records that it has not sent, and works
     /// `Base.countCard` out anew while the next move is awaited, so that a claim that is taken back or has
@@ -58,6 +59,11 @@ private:
     void onFirstFrame() override;
     void onDestroy() override;
 
+    /// Whether this device's own list has a say in `Base.countCard`.
+    static bool ownListCounts();
+    /// Marks this device as caught up once it is in step with what it has heard of.
+    static void noteCaughtUp();
+
     /// Where the next pass begins: at the last record of each other player's device in turn.
     int nextPassStart();
     bool fromMaster() const;
@@ -78,6 +84,7 @@ private:
     int passStart_ = 0;                  ///< The index at which the pass began.
     int lastServed_ = -1;                ///< The player at whose device's record the last pass began.
     bool counted_ = false;               ///< Its count has a say in `Base.countCard`.
+    bool caughtUp_ = false;              ///< Of this device's own: it has been in step in this game.
     int claimTurn_ = -1;                 ///< The length of this device's list when it last claimed more.
     float claimSeconds_ = 0;             ///< How long its claims have stood unbacked in that turn.
     float unbackedSeconds_ = 0;          ///< See `unbackedSeconds`.
