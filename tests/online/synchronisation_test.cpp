@@ -346,8 +346,9 @@ void PrintTo(const Stall& stall, std::ostream* out) {
 struct StallingMover : Synchronisation, testing::WithParamInterface<Stall> {};
 
 TEST_P(StallingMover, IsRemovedByTheMasterWithinThePatienceWithAnIdlePlayer) {
-    start(1);
+    // The turn begins as the game starts.
     const double start = engine::world().clock.realTime();
+    this->start(1);
     Peer& cheat = takeTheChair();
     for (const auto& [count, seconds] : GetParam().claims) {
         if (count == MoveUpdate::noRecord)
