@@ -326,6 +326,20 @@ TEST_F(Synchronisation, AsMasterBearsAClaimOfUnsentMovesNoLongerThanAnIdlePlayer
     EXPECT_NEAR(secondsUntil([&] { return cheat.room() == nullptr; }), 15, 1);
 }
 
+TEST_F(Synchronisation, AsMasterLetsTheComputerMoveForAMoverWhoseClockBeganLate) {
+    start(1);
+    Peer& mover = takeTheChair();
+    play(mover, 0, meadow(0));
+    leaveTurnToComputer();
+    secondsUntil([] { return Base.gamerplay == 1; });
+    // The mover's device takes in the last moves ten seconds into the turn, and its minute begins then.
+    game.runSeconds(10);
+    offer(mover, moves().count() - 1, moves().count() - 1, moves().back());
+    const int made = moves().count();
+    EXPECT_NEAR(secondsUntil([&] { return moves().count() > made; }), 55, 1);
+    EXPECT_NE(mover.room(), nullptr);
+}
+
 /// One phase of what a mover's device claims: a count, or none beyond the moves that it sent, for so long.
 struct Claim {
     int count;

@@ -69,6 +69,7 @@ private:
     const char* noteOnLeaving(bool seated) const;
 
     float time = 0;                        ///< Real seconds that the turn has waited for the mover.
+    float moverInStepAt_ = -1;             ///< `time` when the mover's device was first seen in step.
     float timeDisconnect = secondsPerMove; ///< What is left of the move countdown.
     int gamerplay = -1;                    ///< The seat that `time` runs for.
     bool sendMes = false;                  ///< The set-up has been begun.

@@ -56,12 +56,14 @@ bool GameDezevu::recordedMove() {
 void GameDezevu::runTurnClock(bool moveRecorded) {
     if (moveRecorded) {
         time = 0;
+        moverInStepAt_ = -1;
         gamerplay = BaseState::noSeat;
         return clearComputerFlags();
     }
     if (!PlayerOnline::awaitsOnlyTheMover()) return;
     if (gamerplay != Base.gamerplay) {
         time = 0;
+        moverInStepAt_ = -1;
         gamerplay = Base.gamerplay;
         clearComputerFlags();
         if (Base.playerThis[gamerplay]) pulses_.restart();
@@ -81,6 +83,7 @@ void GameDezevu::watchRoom() {
     if (stream && stream->unbackedSeconds() > patience::withIdle)
         return onlineClient().removePlayer(mover->number);
     if (!PlayerOnline::awaitsOnlyTheMover() || computerToMove()) return;
+    if (stream && !stream->behind() && moverInStepAt_ < 0) moverInStepAt_ = time;
 
     const bool claims = stream && stream->claimsUnsent();
     if (!mover) {
@@ -93,11 +96,15 @@ void GameDezevu::watchRoom() {
     }
 }
 
-/// The master who is to move is not taken off the table as an idle player would be: its own clock runs out,
-/// and it leaves as any player whose time is up. Its clock runs with the turn's, so this is only a bound.
+/// Nobody is taken off the table while their own clock shows time. The master who is to move lets its own
+/// clock run out, and leaves as any player whose time is up; its clock runs with the turn's, so this is only
+/// a bound. Another mover's device counts its minute from when it took in the last move: if it was seen to
+/// hold that move only late in the turn, its clock may still show time, and the computer moves for them.
 void GameDezevu::removeIdleMover(const net::Player& mover) {
     if (mover.number == onlineClient().playerNumber())
         timeDisconnect = 0;
+    else if (moverInStepAt_ < 0 || time - moverInStepAt_ < secondsPerMove)
+        takeOver();
     else
         onlineClient().removePlayer(mover.number);
 }
