@@ -1,13 +1,15 @@
 #include "hud/tutorial/help_game.h"
 #include "scenes/game/help.h"
 #include "scenes/game/help_windows.h"
-#include "scenes/game/interface.h"
 
 namespace Tessavon {
 namespace {
 
 void addWindows(ui::Element& root, HelpGame& hints, InterfaceParts& parts) {
-    auto& top = topBand(root).named("Top").hidden().bind(hints.windowsHelp[HelpGame::Top]);
+    auto& top = root.child("Top")
+                    .column(0, ui::Align::Start, ui::Align::Centre)
+                    .hidden()
+                    .bind(hints.windowsHelp[HelpGame::Top]);
     for (const auto& [name, text] :
          {std::pair{"Lay", "Tutorial.Hint.Lay"}, {"Figure", "Tutorial.Hint.Figure"}}) {
         Object& window = messageWindow(top, name, {.text = text}).object();

@@ -13,7 +13,6 @@
 #include "menus/back.h"
 #include "menus/buttons.h"
 #include "scenes/game/help_windows.h"
-#include "state/base.h"
 
 namespace Tessavon {
 
@@ -28,12 +27,9 @@ constexpr float actionsApart = 180;
 /// Between the board's cells and the interface at its sides.
 constexpr float boardGap = 16;
 
-void addBanner(ui::Element& canvas, ui::Element& middle, InterfaceParts& parts) {
+void addBanner(ui::Element& middle, InterfaceParts& parts) {
     auto& turn = middle.object().add<Turn>();
-    // On one device it stands over the middle of the board; online the clock beside the top seat is in
-    // the way, and it narrows and shrinks its text.
-    ui::Element& room = Base.online ? topBand(canvas).named("Banner").pad(0, edge) : middle;
-    auto& plate = ui::plate(room, "Turn", theme::banner).at(anchor::top).height(76).row().pad(36, 0);
+    auto& plate = ui::plate(middle, "Turn", theme::banner).at(anchor::top).height(76).row().pad(36, 0);
     plate.bind(turn.plate).hidden();
     parts.overBoard.emplace_back(plate);
     ui::text(plate, {}, theme::body.sized(40).bold().centred()).bind(turn.text);
@@ -129,12 +125,6 @@ void addCornerButtonsAndHelp(ui::Element& canvas, Game& game, InterfaceParts& pa
 
 } // namespace
 
-ui::Element& topBand(ui::Element& parent) {
-    auto& band = parent.child("TopBand").column(0, ui::Align::Start, ui::Align::Centre);
-    if (Base.online) band.inset(clockColumnWidth, 0, ruleColumnWidth(), 0);
-    return band;
-}
-
 void buildGameInterface(Game& game) {
     auto& canvas = ui::canvas("Interface");
     auto& overlays = ui::canvas("Overlays", 1);
@@ -143,7 +133,7 @@ void buildGameInterface(Game& game) {
     addResultsPanel(overlays, game);
 
     auto& middle = canvas.child("Middle").inset(sideRoom, edge, sideRoom, 0).with<ScalerPos>();
-    addBanner(canvas, middle, parts);
+    addBanner(middle, parts);
     addHints(middle, game);
     addSeatPanels(canvas, game);
     addDeck(canvas, parts);
