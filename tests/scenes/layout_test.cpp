@@ -118,6 +118,33 @@ void table(GameDriver& game) {
     game.runSeconds(3);
 }
 
+/// Puts the drawn card on a cell where it fits.
+void layCard(GameDriver& game) {
+    List<Ref<FreeCell>> cells = FreeCell::all();
+    std::erase_if(cells, [](const Ref<FreeCell>& cell) { return !cell->comformity; });
+    game.tapWorld(cells.front()->position());
+    game.runSeconds(1);
+    EXPECT_TRUE(game.shown("ConfirmCard"));
+}
+
+/// The last seat, whose panel is the lowest, lays a general card. Hints are off.
+void cardLaid(GameDriver& game) {
+    Base.help = false;
+    table(game);
+    Base.gamerplay = seatCount - 1;
+    Base.Game->draw(0);
+    Base.Stages = Stage::StartTurn;
+    game.runSeconds(1.5);
+    layCard(game);
+}
+
+/// With the buttons that set no figure or take the card back, and the hints' captions by them.
+void figureHints(GameDriver& game) {
+    cardLaid(game);
+    taps({"ConfirmCard", "Hint"})(game);
+    EXPECT_TRUE(game.shown("CancelFigure"));
+}
+
 /// The hint of a Shaman card, which stands over the board.
 void takeBack(GameDriver& game) {
     table(game);
@@ -287,11 +314,19 @@ void onlineBonus(GameDriver& game) {
 void onlineCardLaid(GameDriver& game) {
     onlineTable(game, 2);
     ownTurn(game);
-    List<Ref<FreeCell>> cells = FreeCell::all();
-    std::erase_if(cells, [](const Ref<FreeCell>& cell) { return !cell->comformity; });
-    game.tapWorld(cells.front()->position());
-    game.runSeconds(1);
-    EXPECT_TRUE(game.shown("ConfirmCard"));
+    layCard(game);
+}
+
+/// This device's seat, the first, chooses a figure for the card it has laid, with hints.
+auto onlineFigureHints(int seats) {
+    return [seats](GameDriver& game) {
+        Base.help = false;
+        onlineTable(game, seats);
+        ownTurn(game);
+        layCard(game);
+        taps({"ConfirmCard", "Hint"})(game);
+        EXPECT_TRUE(game.shown("CancelFigure"));
+    };
 }
 
 void onlineHint(GameDriver& game) {
@@ -305,6 +340,8 @@ std::vector<Screen> onlineScreens() {
         {"Bonus", onlineBonus},
         {"CardLaid", onlineCardLaid, taps({"ConfirmCard"})},
         {"Hint", onlineHint, taps({"Hint"})},
+        {"FigureHints2", onlineFigureHints(2), taps({"Hint"})},
+        {"FigureHints6", onlineFigureHints(seatCount), taps({"Hint"})},
     };
     for (int seats = 2; seats <= seatCount; ++seats)
         online.push_back({"Turn" + std::to_string(seats), onlineTurn(seats)});
@@ -337,6 +374,8 @@ const std::vector<Screen> screens = {
     {"Table", table},
     {"TakeBack", takeBack},
     {"Hints", hints, taps({"Hint"})},
+    {"CardLaid", cardLaid, taps({"ConfirmCard"})},
+    {"FigureHints", figureHints, taps({"Hint"})},
     {"Paused", paused},
     {"OnlinePaused", onlinePaused},
     {"Results", results},

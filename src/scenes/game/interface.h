@@ -14,6 +14,10 @@ void buildGameInterface(Game& game);
 /// How far the seat panels reach in from the left edge of the canvas, the panel of the seat to move grown.
 inline constexpr float seatColumnWidth = 420;
 
+/// How wide a caption centred over the undo button may be, so as to end well before the confirm button
+/// beside it.
+inline constexpr float undoCaptionWidth = 268;
+
 /// The column of seat panels at the left, under the strip for a native ad. Needs the pause panel.
 void addSeatPanels(ui::Element& canvas, Game& game);
 void addPausePanel(ui::Element& canvas, Game& game, InterfaceParts& parts);

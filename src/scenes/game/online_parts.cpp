@@ -1,9 +1,9 @@
 #include "scenes/game/online_parts.h"
 
+#include "engine/world.h"
 #include "flow/game.h"
 #include "online/game/game_dezevu.h"
 #include "scenes/waiting_sign.h"
-#include "state/base.h"
 
 namespace Tessavon {
 namespace {
@@ -40,10 +40,8 @@ void addOnlineParts(Game& game) {
     for (int seat = 0; seat < seatCount; ++seat)
         addTimer(game.player[seat]->get<ui::Element>(), seat, synchroniser.Timer[seat]);
     addLoadingSign(canvas).bind(synchroniser.LoadingMessage);
-    // Below the last seat panel, where it stays clear of the turn's buttons in the corner below.
-    ui::Element& seats = game.player[0]->parent()->get<ui::Element>();
-    ui::Element& table = ui::text(seats, {}, theme::body.sized(30).bold().outlined()).named("NomberRoom");
-    table.bind(synchroniser.NomberRoom).object().setActive(Base.online);
+    if (Object* table = engine::world().objects.findByName("NomberRoom"))
+        table->get<ui::Element>().bind(synchroniser.NomberRoom);
 }
 
 } // namespace Tessavon
