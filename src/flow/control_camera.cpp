@@ -84,16 +84,10 @@ engine::Rect ControlCamera::clearView() const {
         if (!std::exchange(laidOut, true)) engine::ui::layOutCanvases();
         const engine::Rect area = element->screenArea();
         if (!area.overlaps(clear)) continue;
-        // What stands over the middle narrows the view from above or below, what stands at a side from that
-        // side: whichever leaves more of it.
-        const Vec2 fromMin = area.max - clear.min;
-        const Vec2 fromMax = clear.max - area.min;
-        const Vec2 cut = glm::min(fromMin, fromMax);
-        const int axis = cut.x < cut.y ? 0 : 1;
-        if (fromMin[axis] < fromMax[axis])
-            clear.min[axis] = area.max[axis];
+        if (area.centre().y > screen.y / 2)
+            clear.max.y = std::min(clear.max.y, area.min.y);
         else
-            clear.max[axis] = area.min[axis];
+            clear.min.y = std::max(clear.min.y, area.max.y);
     }
     return clear;
 }

@@ -1,5 +1,6 @@
 #include "empty_screen.h"
 #include "engine/ui/markup.h"
+#include "hud/tutorial/marker.h"
 #include "support/screen_checks.h"
 
 namespace Tessavon {
@@ -92,6 +93,27 @@ TEST_F(UiLayout, TheCheckFindsALabelOrABadgeOverAControlOrATextButNotOverWhatADi
                 ElementsAre(HasSubstr("Canvas/Stray: lies over Canvas/Button "),
                             HasSubstr("Canvas/Crossing: lies over Canvas/Badge "),
                             HasSubstr("Canvas/Crossing: lies over Canvas/Badge/Text ")));
+}
+
+// A marker's caption names what the marker's frame goes around.
+TEST_F(UiLayout, TheCheckFindsACaptionThatStandsNoNearerToWhatItNamesThanToAnotherControl) {
+    auto& named = ui::button(*canvas, "Named", {}).at(anchor::bottomLeft, {100, 100}).size(100);
+    ui::button(*canvas, "Other", {}).at(anchor::bottomLeft, {260, 100}).size(100);
+    auto& root = canvas->child("Marker").hidden().with<Marker>([&named] { return panelTarget(named); });
+    auto& frame =
+        ui::plate(root, "Frame", theme::outline).at(anchor::bottomLeft).bind(root.get<Marker>().frame);
+    auto& caption = ui::text(frame, "Its name").named("Caption").at(anchor::top, {0, 10});
+    caption.pivot = anchor::bottom;
+    root.object().setActive(true);
+    game.runFrames();
+    EXPECT_THAT(support::layoutFaults(), testing::IsEmpty());
+
+    // Over the gap between the two, as much above the other as beside what it names.
+    caption.at(anchor::topRight, {10, 10}).pivot = anchor::bottomLeft;
+    game.runFrames();
+    EXPECT_THAT(support::layoutFaults(),
+                ElementsAre(HasSubstr("Marker/Frame/Caption: stands no nearer to what it names than to "
+                                      "Canvas/Other")));
 }
 
 TEST(Markup, OnlyWholeColourTagsAreTags) {

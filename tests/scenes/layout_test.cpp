@@ -2,6 +2,7 @@
 #include "engine/camera.h"
 #include "engine/screen.h"
 #include "engine/ui/layout.h"
+#include "flow/control_camera.h"
 #include "flow/game.h"
 #include "localization/languages.h"
 #include "localization/localization_manager.h"
@@ -115,6 +116,33 @@ void table(GameDriver& game) {
     game.runUntil([] { return Base.Stages == Stage::LayCard; });
     Base.Game->draw(Base.Game->totalCard);
     game.runSeconds(3);
+}
+
+/// Puts the drawn card on a cell where it fits.
+void layCard(GameDriver& game) {
+    List<Ref<FreeCell>> cells = FreeCell::all();
+    std::erase_if(cells, [](const Ref<FreeCell>& cell) { return !cell->comformity; });
+    game.tapWorld(cells.front()->position());
+    game.runSeconds(1);
+    EXPECT_TRUE(game.shown("ConfirmCard"));
+}
+
+/// The last seat, whose panel is the lowest, lays a general card. Hints are off.
+void cardLaid(GameDriver& game) {
+    Base.help = false;
+    table(game);
+    Base.gamerplay = seatCount - 1;
+    Base.Game->draw(0);
+    Base.Stages = Stage::StartTurn;
+    game.runSeconds(1.5);
+    layCard(game);
+}
+
+/// With the buttons that set no figure or take the card back, and the hints' captions by them.
+void figureHints(GameDriver& game) {
+    cardLaid(game);
+    taps({"ConfirmCard", "Hint"})(game);
+    EXPECT_TRUE(game.shown("CancelFigure"));
 }
 
 /// The hint of a Shaman card, which stands over the board.
@@ -286,11 +314,19 @@ void onlineBonus(GameDriver& game) {
 void onlineCardLaid(GameDriver& game) {
     onlineTable(game, 2);
     ownTurn(game);
-    List<Ref<FreeCell>> cells = FreeCell::all();
-    std::erase_if(cells, [](const Ref<FreeCell>& cell) { return !cell->comformity; });
-    game.tapWorld(cells.front()->position());
-    game.runSeconds(1);
-    EXPECT_TRUE(game.shown("ConfirmCard"));
+    layCard(game);
+}
+
+/// This device's seat, the first, chooses a figure for the card it has laid, with hints.
+auto onlineFigureHints(int seats) {
+    return [seats](GameDriver& game) {
+        Base.help = false;
+        onlineTable(game, seats);
+        ownTurn(game);
+        layCard(game);
+        taps({"ConfirmCard", "Hint"})(game);
+        EXPECT_TRUE(game.shown("CancelFigure"));
+    };
 }
 
 void onlineHint(GameDriver& game) {
@@ -304,6 +340,8 @@ std::vector<Screen> onlineScreens() {
         {"Bonus", onlineBonus},
         {"CardLaid", onlineCardLaid, taps({"ConfirmCard"})},
         {"Hint", onlineHint, taps({"Hint"})},
+        {"FigureHints2", onlineFigureHints(2), taps({"Hint"})},
+        {"FigureHints6", onlineFigureHints(seatCount), taps({"Hint"})},
     };
     for (int seats = 2; seats <= seatCount; ++seats)
         online.push_back({"Turn" + std::to_string(seats), onlineTurn(seats)});
@@ -336,6 +374,8 @@ const std::vector<Screen> screens = {
     {"Table", table},
     {"TakeBack", takeBack},
     {"Hints", hints, taps({"Hint"})},
+    {"CardLaid", cardLaid, taps({"ConfirmCard"})},
+    {"FigureHints", figureHints, taps({"Hint"})},
     {"Paused", paused},
     {"OnlinePaused", onlinePaused},
     {"Results", results},
@@ -405,31 +445,62 @@ INSTANTIATE_TEST_SUITE_P(Online, Layout, testing::ValuesIn(onlineScreens()),
 INSTANTIATE_TEST_SUITE_P(Rules, Layout, testing::ValuesIn(pagesOfTheRules()),
                          testing::PrintToStringParamName());
 
-// The view is moved so that a card laid half under the move clock comes out from under it, as from under a
-// seat panel.
-TEST(OnlineTable, ACardLaidUnderTheClockIsBroughtOutFromUnderIt) {
+/// Where a move clock or the table's name lies over a card or a free cell that the seat panels leave in view.
+std::vector<std::string> cardsUnderTheOnlineParts() {
+    engine::ui::layOutCanvases();
+    const engine::Camera& camera = *Base.MainCamera;
+    std::vector<engine::Vec2> cells;
+    for (const Ref<Card>& card : Base.Game->SellectCard)
+        cells.push_back(card->position());
+    for (const Ref<FreeCell>& cell : FreeCell::all())
+        if (cell->comformity) cells.push_back(cell->position());
+    const float besideTheSeats = boardCamera().clearView().min.x;
+    std::vector<std::string> faults;
+    for (int seat = 0; seat <= seatCount; ++seat) {
+        const std::string part = seat < seatCount ? "Timer" + std::to_string(seat) : "NomberRoom";
+        if (!GameDriver::shown(part)) continue;
+        const engine::Rect area = GameDriver::element(part).screenArea();
+        for (const engine::Vec2 cell : cells) {
+            engine::Rect seen =
+                engine::Rect::around(camera.toScreen(cell), engine::Vec2(camera.pixelsPerUnit()));
+            seen.min.x = std::max(seen.min.x, besideTheSeats);
+            if (seen.min.x < seen.max.x && seen.grown(-0.5F).overlaps(area))
+                faults.push_back(fmt::format("{} over the cell ({}, {})", part, cell.x, cell.y));
+        }
+    }
+    return faults;
+}
+
+// A card is laid just beside the seat panels, clear of this device's clock but level with the next seat's.
+TEST(OnlineTable, NoClockOrTableNameLiesOverACardBesideTheSeatPanels) {
     GameDriver game;
     game.openMenu();
     game.resize({1024, 768});
     onlineTable(game, 2);
     ownTurn(game);
     engine::ui::layOutCanvases();
-    const engine::Rect clock = GameDriver::element("Timer0").screenArea();
     List<Ref<FreeCell>> cells = FreeCell::all();
     std::erase_if(cells, [](const Ref<FreeCell>& cell) { return !cell->comformity; });
-    const engine::Vec2 cell = cells.front()->position();
+    // The highest, which the view reaches without being pulled back.
+    const auto height = [](const Ref<FreeCell>& cell) { return cell->position().y; };
+    const engine::Vec2 cell = (*std::ranges::max_element(cells, {}, height))->position();
     engine::Camera& camera = *Base.MainCamera;
+    const float side = camera.pixelsPerUnit();
+    const engine::Rect ownSeat = GameDriver::element("Player0").screenArea();
+    const engine::Vec2 topLeft{boardCamera().clearView().min.x + 2, ownSeat.min.y - 2};
+    const engine::Vec2 centre = topLeft + engine::Vec2(side, -side) / 2.0F;
     const engine::Vec2 middle = engine::Vec2(engine::screen().size()) / 2.0F;
-    const engine::Vec2 look =
-        cell - (engine::Vec2(clock.max.x, clock.centre().y) - middle) / camera.pixelsPerUnit();
-    camera.object().setPosition({look, camera.object().position().z});
+    camera.object().setPosition({cell - (centre - middle) / side, camera.object().position().z});
     game.runFrames();
-    game.tapWorld(cell + engine::Vec2(0.3F, 0));
-    game.runSeconds(1.5);
-    ASSERT_TRUE(Base.Game->Newcard);
-    const engine::Rect laid = engine::Rect::around(camera.toScreen(Base.Game->Newcard->position()),
-                                                   engine::Vec2(camera.pixelsPerUnit()));
-    EXPECT_FALSE(laid.grown(-0.5F).overlaps(GameDriver::element("Timer0").screenArea()));
+    game.tapWorld(cell);
+    game.runSeconds(1);
+    ASSERT_TRUE(GameDriver::shown("ConfirmCard"));
+    EXPECT_THAT(cardsUnderTheOnlineParts(), testing::IsEmpty());
+
+    taps({"ConfirmCard", "ConfirmFigure"})(game);
+    EXPECT_EQ(Base.gamerplay, 1);
+    EXPECT_TRUE(GameDriver::shown("Timer1"));
+    EXPECT_THAT(cardsUnderTheOnlineParts(), testing::IsEmpty());
 }
 
 } // namespace

@@ -8,11 +8,13 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/theme.h"
+#include "hud/tutorial/marker.h"
 #include "localization/translation.h"
 #include "platform/media/software_renderer.h"
 
 #include <fmt/format.h>
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 namespace support {
 namespace {
@@ -185,6 +187,46 @@ void checkOverlaps(const Pieces& all, std::vector<std::string>& faults) {
     }
 }
 
+/// Between the nearest points of the two.
+float gap(const Rect& one, const Rect& other) {
+    return glm::length(glm::max(glm::max(other.min - one.max, one.min - other.max), engine::Vec2(0)));
+}
+
+/// The marker whose frame holds the element, if any.
+const Tessavon::Marker* markerAround(const engine::Object& object) {
+    for (const engine::Object* frame = object.parent(); frame && frame->parent(); frame = frame->parent()) {
+        const auto* marker = frame->parent()->find<Tessavon::Marker>();
+        if (marker && marker->frame == &frame->get<ui::Element>()) return marker;
+    }
+    return nullptr;
+}
+
+/// A marker's caption names what the marker's frame goes around, and must stand nearer to that than to any
+/// other control.
+void checkCaptions(const Pieces& all, std::vector<std::string>& faults) {
+    using enum Piece::Kind;
+    for (std::size_t one = 0; one < all.pieces.size(); ++one) {
+        const Piece& caption = all.pieces[one];
+        const Tessavon::Marker* marker = markerAround(caption.element->object());
+        const std::optional<Tessavon::Target> named = marker ? marker->target() : std::nullopt;
+        if ((caption.kind != Plate && caption.kind != Text) || !named) continue;
+        const float own = gap(caption.area, named->area);
+        for (std::size_t other = 0; other < all.pieces.size(); ++other) {
+            const Piece& control = all.pieces[other];
+            const bool itsOwn =
+                named->area.grown(tolerancePixels).joined(control.area) == named->area.grown(tolerancePixels);
+            if (control.kind != Control || itsOwn || hides(all, other, one) ||
+                gap(caption.area, control.area) > own)
+                continue;
+            faults.push_back(pathOf(caption.element->object()) +
+                             ": stands no nearer to what it names than to " +
+                             pathOf(control.element->object()));
+        }
+        // What the caption holds stands with it.
+        one = caption.end - 1;
+    }
+}
+
 void collectControls(const ui::Element& element, std::map<std::string, Rect>& areas) {
     if (faded(element.object())) return;
     if (element.object().find<ui::Control>()) {
@@ -215,6 +257,7 @@ std::vector<std::string> layoutFaults() {
         gather(*root, screen, pieces);
     }
     checkOverlaps(pieces, faults);
+    checkCaptions(pieces, faults);
     return faults;
 }
 

@@ -17,7 +17,7 @@ platform::Bitmap renderScreen();
 /// translation or breaks a line within a quoted name; a text or a control that leaves the screen or the panel
 /// that it lies on; pictures set apart in a row or column that run together; a text, or a plate that holds
 /// one, that lies over a control or another text without being part of it, unless a dialog hides what is
-/// under.
+/// under; a caption of a marker that stands no nearer to what the marker frames than to another control.
 std::vector<std::string> layoutFaults();
 
 /// Where each control that is shown lies on the screen, by `pathOf`; a path that recurs is numbered.

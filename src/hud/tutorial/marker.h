@@ -17,6 +17,9 @@ public:
     Ref<engine::ui::Element> frame; ///< A panel, pinned by its lower left corner.
     Ref<engine::ui::Element> hand;  ///< A child of the frame that points upwards. May be absent.
 
+    /// What the frame goes around now.
+    std::optional<Target> target() const { return find_(); }
+
 private:
     void onEnable() override { frame->object().setActive(false); }
     void onFrame() override;

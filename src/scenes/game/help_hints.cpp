@@ -7,7 +7,10 @@ namespace Tessavon {
 namespace {
 
 void addWindows(ui::Element& root, HelpGame& hints, InterfaceParts& parts) {
-    auto& top = topBand(root).named("Top").hidden().bind(hints.windowsHelp[HelpGame::Top]);
+    auto& top = root.child("Top")
+                    .column(0, ui::Align::Start, ui::Align::Centre)
+                    .hidden()
+                    .bind(hints.windowsHelp[HelpGame::Top]);
     for (const auto& [name, text] :
          {std::pair{"Lay", "Tutorial.Hint.Lay"}, {"Figure", "Tutorial.Hint.Figure"}}) {
         Object& window = messageWindow(top, name, {.text = text}).object();
@@ -28,10 +31,10 @@ void addPointers(ui::Element& root, const InterfaceParts& parts, HelpGame& hints
     const auto add = [&](HelpGame::Pointer pointer, ui::Element& shown) {
         shown.with<ui::Group>(0.0F).with<AnimSelectPlayer>().bind(hints.helpOther[pointer]);
     };
-    const auto atButton = [&](const char* name, Ref<ui::Element> button, const char* caption,
-                              Vec2 side) -> auto& {
+    const auto atButton = [&](const char* name, Ref<ui::Element> button, const char* caption, Vec2 side,
+                              float widest = 0) -> auto& {
         return captionedMarker(
-            root, name, [button] { return buttonTarget(*button); }, caption, side);
+            root, name, [button] { return buttonTarget(*button); }, caption, side, widest);
     };
     const auto deck = [panel = parts.deck] { return panelTarget(*panel); };
     add(HelpGame::DrawnCard, captionedMarker(root, "AtDeck", deck, "Tutorial.Caption.Card", anchor::left));
@@ -42,7 +45,7 @@ void addPointers(ui::Element& root, const InterfaceParts& parts, HelpGame& hints
     add(HelpGame::ConfirmFigure,
         atButton("AtEndTurn", parts.confirmFigure, "Tutorial.Caption.EndTurn", anchor::right));
     add(HelpGame::CancelFigure,
-        atButton("AtCancel", parts.cancelFigure, "Tutorial.Caption.Undo", anchor::topRight));
+        atButton("AtCancel", parts.cancelFigure, "Tutorial.Caption.Undo", anchor::top, undoCaptionWidth));
 }
 
 void addButton(InterfaceParts& parts, HelpGame& hints) {

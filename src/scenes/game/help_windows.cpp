@@ -12,7 +12,8 @@ constexpr float messageWidth = 1060;
 constexpr float bannerRoom = 88;
 constexpr float ruleWidth = 372;
 constexpr float cornerRoom = 140;
-constexpr float deckRoom = 400;
+/// Above the deck, which online is headed by the table's name.
+constexpr float deckRoom = 450;
 constexpr float pictureSize = 96;
 /// Wide enough to stay open in the smallest window, where the cards would otherwise read as one.
 constexpr float pictureGap = 8;
@@ -113,11 +114,14 @@ ui::Element& pointingMarker(ui::Element& parent, std::string name, Marker::Finde
 }
 
 ui::Element& captionedMarker(ui::Element& parent, std::string name, Marker::Finder target,
-                             std::string caption, Vec2 side) {
+                             std::string caption, Vec2 side, float widest) {
     auto& root = marker(parent, std::move(name), std::move(target));
     const Vec2 outwards = side - anchor::centre;
-    auto& plate = ui::plate(*root.get<Marker>().frame, "Caption", captionLook).at(side, outwards * 20.0F);
-    plate.row().pad(20, 8).pivot = anchor::centre - outwards;
+    // Beside the frame it keeps a little apart; above, it sits on the frame, as the room there may be low.
+    auto& room = root.get<Marker>().frame->child("CaptionRoom").at(side, Vec2(outwards.x * 20.0F, 0));
+    room.row(0, ui::Align::Centre).pivot = anchor::centre - outwards;
+    if (widest > 0) room.width(widest);
+    auto& plate = ui::plate(room, "Caption", captionLook).row().pad(20, 8);
     label(plate, std::move(caption), theme::body.sized(30).bold().colored(theme::ink));
     return root;
 }

@@ -29,8 +29,9 @@ float ruleColumnWidth();
 ui::Element& marker(ui::Element& parent, std::string name, Marker::Finder target);
 /// With a hand that points at it.
 ui::Element& pointingMarker(ui::Element& parent, std::string name, Marker::Finder target);
-/// With a word or two at one `side` of it: `anchor::left` or `anchor::right`.
+/// With a word or two at one `side` of it: `anchor::left`, `anchor::right` or, centred, `anchor::top`. A
+/// caption wider than `widest`, unless that is 0, shrinks.
 ui::Element& captionedMarker(ui::Element& parent, std::string name, Marker::Finder target,
-                             std::string caption, Vec2 side);
+                             std::string caption, Vec2 side, float widest = 0);
 
 } // namespace Tessavon

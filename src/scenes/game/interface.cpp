@@ -22,18 +22,23 @@ namespace {
 constexpr float edge = 24;
 /// What the seat panels and the drawn card take of the reference screen at its sides.
 constexpr float sideRoom = 500;
-/// The middles of the cancel and the confirm buttons, which line up with the seat panels.
-constexpr float actionsLeft = 88;
-constexpr float actionsApart = 180;
+/// The middles of the cancel and the confirm buttons, which line up with the seat panels, and their side.
+constexpr float actionsLeft = 150;
+constexpr float actionsApart = 210;
+constexpr float actionScale = 1.25F;
+constexpr float actionSide = theme::buttonHeight * actionScale;
+/// Between a caption over the cancel button and the edge of the screen or the confirm button.
+constexpr float captionMargin = 16;
+static_assert(actionsLeft - undoCaptionWidth / 2 >= captionMargin);
+static_assert(actionsLeft + undoCaptionWidth / 2 + captionMargin <=
+              actionsLeft + actionsApart - actionSide / 2);
+static_assert(actionsLeft + actionsApart + actionSide / 2 <= seatColumnWidth);
 /// Between the board's cells and the interface at its sides.
 constexpr float boardGap = 16;
 
-void addBanner(ui::Element& canvas, ui::Element& middle, InterfaceParts& parts) {
+void addBanner(ui::Element& middle, InterfaceParts& parts) {
     auto& turn = middle.object().add<Turn>();
-    // On one device it stands over the middle of the board; online the clock beside the top seat is in
-    // the way, and it narrows and shrinks its text.
-    ui::Element& room = Base.online ? topBand(canvas).named("Banner").pad(0, edge) : middle;
-    auto& plate = ui::plate(room, "Turn", theme::banner).at(anchor::top).height(76).row().pad(36, 0);
+    auto& plate = ui::plate(middle, "Turn", theme::banner).at(anchor::top).height(76).row().pad(36, 0);
     plate.bind(turn.plate).hidden();
     parts.overBoard.emplace_back(plate);
     ui::text(plate, {}, theme::body.sized(40).bold().centred()).bind(turn.text);
@@ -75,6 +80,11 @@ void addCounters(ui::Element& deck) {
 
 void addDeck(ui::Element& canvas, InterfaceParts& parts) {
     auto& deck = ui::panel(canvas, "Deck").at(anchor::bottomRight, {-edge, edge}).column(8).pad(16);
+    // Online the table's name heads it, away from the turn's buttons and within the band kept clear.
+    if (Base.online) {
+        const auto style = theme::body.sized(30).bold().centred();
+        ui::text(deck, {}, style).named("NomberRoom").size(DroppedCardGame::cardWidth, 40);
+    }
     addCounters(deck.bind(parts.deck));
     addDrawnCard(deck);
 }
@@ -87,7 +97,7 @@ void addActionButtons(ui::Element& canvas, InterfaceParts& parts) {
         // step to step, so that the pointer need not move.
         const Vec2 at{confirms ? actionsLeft + actionsApart : actionsLeft, edge};
         auto& place = bar.child("Place").at(anchor::bottomLeft, at).size(1);
-        place.object().setLocalScale({1.25F, 1.25F, 1});
+        place.object().setLocalScale({actionScale, actionScale, 1});
         ui::Look look = confirms ? theme::confirmButton : theme::dangerButton;
         // They lie on the board, which is as green and as busy as they are.
         look.border = theme::cream;
@@ -129,12 +139,6 @@ void addCornerButtonsAndHelp(ui::Element& canvas, Game& game, InterfaceParts& pa
 
 } // namespace
 
-ui::Element& topBand(ui::Element& parent) {
-    auto& band = parent.child("TopBand").column(0, ui::Align::Start, ui::Align::Centre);
-    if (Base.online) band.inset(clockColumnWidth, 0, ruleColumnWidth(), 0);
-    return band;
-}
-
 void buildGameInterface(Game& game) {
     auto& canvas = ui::canvas("Interface");
     auto& overlays = ui::canvas("Overlays", 1);
@@ -143,7 +147,7 @@ void buildGameInterface(Game& game) {
     addResultsPanel(overlays, game);
 
     auto& middle = canvas.child("Middle").inset(sideRoom, edge, sideRoom, 0).with<ScalerPos>();
-    addBanner(canvas, middle, parts);
+    addBanner(middle, parts);
     addHints(middle, game);
     addSeatPanels(canvas, game);
     addDeck(canvas, parts);

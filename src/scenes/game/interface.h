@@ -14,13 +14,9 @@ void buildGameInterface(Game& game);
 /// How far the seat panels reach in from the left edge of the canvas, the panel of the seat to move grown.
 inline constexpr float seatColumnWidth = 420;
 
-/// How far the move clock reaches in from the left edge of the canvas, beside the grown seat panel at the
-/// top, and a gap.
-inline constexpr float clockColumnWidth = 640;
-
-/// Where the turn banner and a hint's message stand, across the top: online, clear of the move clock at the
-/// left and as far from the right edge as the corner buttons and a rule window.
-ui::Element& topBand(ui::Element& parent);
+/// How wide a caption centred over the undo button may be, so as to end well before the confirm button
+/// beside it.
+inline constexpr float undoCaptionWidth = 268;
 
 /// The column of seat panels at the left, under the strip for a native ad. Needs the pause panel.
 void addSeatPanels(ui::Element& canvas, Game& game);

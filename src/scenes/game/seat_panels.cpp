@@ -12,7 +12,8 @@ namespace {
 
 /// Wide enough for a three-digit score beside both supplies.
 constexpr Vec2 panelSize{330, 112};
-constexpr float panelGap = 28;
+/// Close enough that a caption over the turn's buttons fits below the sixth panel, grown.
+constexpr float panelGap = 24;
 constexpr Vec2 corner{20, -28};
 static_assert(corner.x + panelSize.x * Player::grownScale <= seatColumnWidth);
 
