@@ -103,7 +103,7 @@ class Tampering:
         self.next_old += 1
         return index
 
-    def slowed(self, values, claim):
+    def claiming(self, values, claim):
         """The update of a stream that claims only `claim` as its last index, or None if it may not say so."""
         if claim < 0:
             return values[:1] + [-1, -1] + EMPTY_RECORD
@@ -212,7 +212,7 @@ class Link:
             say("slow no more")
         if not update or claim >= update[0]:
             return None
-        return self.tampering.slowed(values, claim) or DROP
+        return self.tampering.claiming(values, claim) or DROP
 
     def forward(self, data, flags, channel):
         message = decode(data)
