@@ -14,7 +14,8 @@ public:
     explicit Simulator(std::vector<std::string> arguments)
         : ChildProcess(support::builtProgram("tessavon-sim"), std::move(arguments)) {}
 
-    json readJson() { return json::parse(readLine()); }
+    /// A game takes seconds, and some more under the sanitizers.
+    json readJson() { return json::parse(readLine(std::chrono::minutes(3))); }
 };
 
 std::map<std::string, json> cardsById() {

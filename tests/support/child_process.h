@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,33 +14,46 @@ namespace support {
 std::filesystem::path builtProgram(const std::string& name);
 
 /// A running program whose standard input and output are lines to and from this process. It is killed
-/// when this object ends.
+/// when this object ends. No call waits for it without end: a program that hangs fails the test that waits.
 class ChildProcess {
 public:
+    /// How long a call waits for the program, unless told otherwise.
+    static constexpr std::chrono::seconds patience{60};
+
     /// Throws `std::system_error` if the program cannot be started. Its standard error goes to `errorFile`
-    /// unless that is empty.
+    /// unless that is empty. A program in a group of its own takes the programs that it starts along when
+    /// it is killed.
     ChildProcess(const std::filesystem::path& program, std::vector<std::string> arguments,
-                 const std::filesystem::path& errorFile = {});
+                 const std::filesystem::path& errorFile = {}, bool ownGroup = false);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     pid_t id() const { return id_; }
 
-    /// Both throw `std::runtime_error` if the program has ended.
+    /// Both throw `std::runtime_error` if the program has ended; `readLine` also if no line comes within
+    /// `wait`.
     void writeLine(const std::string& line) const;
-    std::string readLine();
+    std::string readLine(std::chrono::milliseconds wait = patience);
     /// A whole line if one has arrived, without waiting; empty otherwise, and once the program has ended.
     std::optional<std::string> readLineIfAny();
+    /// Whether the program is still running; also false once it is finished.
+    bool running();
 
-    /// Ends the program's input, sends `signal` unless it is 0, and waits for the end. Returns the exit
-    /// code, or -1 if a signal ended the program.
-    int finish(int signal = 0);
+    /// Ends the program's input, sends `signal` unless it is 0, and waits for the end, killing the program
+    /// if that takes longer than `wait`. Returns the exit code, or -1 if a signal ended the program.
+    int finish(int signal = 0, std::chrono::milliseconds wait = patience);
 
 private:
+    /// Takes in what the program has written, waiting until `until` for a line; false if none came.
+    bool awaitLine(std::chrono::steady_clock::time_point until);
+
     pid_t id_ = 0;
+    bool ownGroup_ = false;
+    int exitStatus_ = 0; ///< As `waitpid` gave it, once the program has ended.
     int channel_ = -1;
     std::string unread_;
+    bool closed_ = false; ///< The program's output has ended.
 };
 
 } // namespace support
