@@ -13,6 +13,7 @@ Client::~Client() = default;
 
 void Client::poll(double now) {
     State& state = *state_;
+    state.lastPoll = now;
     if (state.uplink) state.uplink->poll(now);
     state.dispatch();
     if (now < state.nextTick) return;
@@ -21,6 +22,10 @@ void Client::poll(double now) {
     state.nextTick = std::max(state.nextTick + tick, now + tick / 2);
     if (state.playing() && !state.paused) state.listener.onStreamTick();
     if (state.uplink) state.uplink->sendQueued();
+}
+
+void Client::keepHeard() {
+    if (state_->uplink) state_->uplink->poll(state_->lastPoll);
 }
 
 void Client::pause(bool paused) {

@@ -61,6 +61,10 @@ public:
 
     /// Receives, reports and sends. `now` is in seconds and never runs backwards.
     void poll(double now);
+    /// Takes in what has arrived and answers the line, on the clock of the last poll, so that the server
+    /// does not take a caller that cannot poll for a while for silent. It reports nothing and sends no
+    /// request: the next poll does.
+    void keepHeard();
     /// While paused, what arrives waits unreported and no stream ticks; for the time a scene loads.
     void pause(bool paused);
 

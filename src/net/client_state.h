@@ -34,6 +34,7 @@ struct Client::State {
     bool paused = false;
     bool sceneSync = false;
     double nextTick = 0;
+    double lastPoll = 0; ///< The clock of the last poll.
 
     std::optional<Room> room;
     int playerNumber = 0;

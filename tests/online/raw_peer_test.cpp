@@ -32,7 +32,7 @@ class RawPeer {
 public:
     RawPeer(int serverPort, std::vector<std::string> arguments,
             std::string_view program = "online/raw_peer.py")
-        : process_("/usr/bin/python3", withPort(program, serverPort, std::move(arguments))) {}
+        : name_(program), process_("/usr/bin/python3", withPort(program, serverPort, std::move(arguments))) {}
 
     /// Whether a line so far starts with `text`.
     bool said(std::string_view text) {
@@ -44,19 +44,29 @@ public:
         return lines_;
     }
     /// Waits, apart from any party, until the peer is done.
-    void finish() {
-        lines();
-        while (lines_.empty() || lines_.back() != "done")
-            lines_.push_back(process_.readLine());
-    }
+    void finish() { awaitLine("done"); }
     /// Waits, apart from any party, for a line that starts with `text`, and returns the rest of it.
     std::string awaitLine(std::string_view text) {
+        const auto until = std::chrono::steady_clock::now() + ChildProcess::patience;
         for (std::size_t read = 0;; ++read) {
-            if (read == lines().size()) lines_.push_back(process_.readLine());
+            try {
+                if (read == lines().size())
+                    lines_.push_back(process_.readLine(std::chrono::ceil<std::chrono::milliseconds>(
+                        until - std::chrono::steady_clock::now())));
+            } catch (const std::runtime_error& failure) {
+                throw std::runtime_error(fmt::format("Waited in vain for {} to say \"{}\": {}\n{}", name_,
+                                                     text, failure.what(), nlohmann::json(lines_).dump()));
+            }
             if (lines_[read].starts_with(text)) return lines_[read].substr(text.size());
         }
     }
     void order(const std::string& line) { process_.writeLine(line); }
+
+    /// Whether the peer has ended before it was done, and what it said.
+    std::string trouble() {
+        if (process_.running() || said("done")) return "";
+        return fmt::format("{} has ended before it was done: {}", name_, nlohmann::json(lines()).dump());
+    }
 
 private:
     static std::vector<std::string> withPort(std::string_view program, int serverPort,
@@ -66,6 +76,7 @@ private:
         return arguments;
     }
 
+    std::string name_;
     ChildProcess process_;
     std::vector<std::string> lines_;
 };
@@ -101,7 +112,13 @@ struct RawPeerAtTable : testing::Test {
         return true;
     }
 
+    /// Every wait of the party fails once the peer has ended before it was done.
+    void needs(RawPeer& peer) {
+        watched.push_back(party.watch([&peer] { return peer.trouble(); }));
+    }
+
     Party party{shortDeck(), seed(), RoomServer::Program};
+    std::vector<std::shared_ptr<const Party::Trouble>> watched;
 };
 
 TEST(RawPeerGreeting, NickNamesThatTheGameUsesAsMarksAreRefused) {
@@ -157,6 +174,7 @@ TEST_F(RawPeerAtTable, StrangersHoldNoSeatOfAnAbsentPlayer) {
 TEST_F(RawPeerAtTable, AMoverThatClaimsMovesItNeverSendsIsPlayedForAndRemoved) {
     party.openTable(3, 2);
     RawPeer mover = join("seat", "Mover");
+    needs(mover);
     runUntil(mover, "the peer in the waiting room", [&] { return mover.said("joined"); });
     party.startTable();
     const auto seatToMove = [&](int seat) {
@@ -267,8 +285,11 @@ void PrintTo(const Tampering& tampering, std::ostream* out) {
 /// Three seats, of which the third device reaches the server only through a proxy that tampers with it.
 struct TamperedStream : RawPeerAtTable, testing::WithParamInterface<Tampering> {
     void SetUp() override {
+        needs(proxy);
         party.route(2, std::stoi(proxy.awaitLine("listening ")));
         party.startGame(3);
+        // The master may remove the device for what the proxy makes of its stream.
+        party[2].staysAtTable = false;
         if (GetParam().onOwnTurn) party[2].habit = device::Habit::Idles;
     }
 
@@ -391,6 +412,7 @@ void PrintTo(const Comeback& comeback, std::ostream* out) {
 /// slow, as a real one that is still loading or replaying the table.
 struct ComebackDuringTurn : RawPeerAtTable, testing::WithParamInterface<Comeback> {
     void SetUp() override {
+        needs(proxy);
         const int port = std::stoi(proxy.awaitLine("listening "));
         party.route(0, port);
         party.route(1, port);

@@ -163,6 +163,7 @@ class Link:
         self.host = enet.Host(None, 1, CHANNELS, 0, 0)
         self.server = self.host.connect(enet.Address(b"127.0.0.1", server_port), CHANNELS, 0)
         self.open = False
+        self.closing = False
         self.closed = False
         self.waiting = []  # What the device sent before the server answered.
         self.streams = set()  # The serials of the device's own move streams.
@@ -291,18 +292,20 @@ class Link:
                     self.forward(*waiting)
                 self.waiting = []
             elif event.type == enet.EVENT_TYPE_DISCONNECT:
-                say("server closed the connection")
+                if not self.closing:
+                    say("server closed the connection")
+                    self.device.disconnect_later()
                 self.closed = True
-                self.device.disconnect_later()
-            elif event.type == enet.EVENT_TYPE_RECEIVE:
+            elif event.type == enet.EVENT_TYPE_RECEIVE and not self.closing:
                 self.from_server(event.packet, event.channelID)
             event = self.host.check_events()
 
     def close(self):
-        if not self.closed:
-            self.closed = True
+        """Says goodbye to the server for the device once what it sent has arrived, as the device did to the
+        proxy; the link is pumped until the server has answered."""
+        if not self.closed and not self.closing:
+            self.closing = True
             self.server.disconnect_later()
-            self.host.service(0)
 
 
 def main():
@@ -315,6 +318,7 @@ def main():
     say("listening", listener.address.port)
     tampering = Tampering()
     links = {}  # The device's peer id: its link.
+    closing = []  # The links of devices that have gone, until the server has seen them go.
     latest = None
     orders = Orders()
     deadline = time.monotonic() + arguments.seconds
@@ -327,16 +331,19 @@ def main():
                 links[key] = latest = Link(event.peer, arguments.port, tampering)
             elif event.type == enet.EVENT_TYPE_DISCONNECT and key in links:
                 say("device disconnected")
-                links.pop(key).close()
+                closing.append(links.pop(key))
+                closing[-1].close()
             elif event.type == enet.EVENT_TYPE_RECEIVE and key in links:
                 links[key].from_device(event.packet, event.channelID)
             event = listener.check_events()
-        for link in list(links.values()):
+        for link in list(links.values()) + closing:
             link.pump()
+        closing = [link for link in closing if not link.closed]
         for order in orders.take():
             tampering.obey(order, latest if latest and not latest.closed else None)
-    for link in links.values():
+    for link in list(links.values()) + closing:
         link.close()
+        link.host.flush()
     say("done")
 
 

@@ -38,7 +38,7 @@ TEST(OnlineGame, ThreeDevicesPlayTheSecondDeckOverLostAndDelayedPackets) {
     Party party({}, seed());
     party.startGame(3, 1);
     for (Device& device : party.devices())
-        device.link.toServer = device.link.toDevice = {.lossShare = 0.1F, .mostDelay = 0.3F};
+        device.link().toServer = device.link().toDevice = {.lossShare = 0.1F, .mostDelay = 0.3F};
     party.finish({0, 1, 2});
     expectNoWarnings(party);
 }
@@ -122,7 +122,7 @@ TEST_F(OnlineFault, TwoPlayersRejoinTogether) {
 
 TEST_F(OnlineFault, TheLastPlayerFinishesAloneAlthoughALeaverWasAhead) {
     party.runToTurnOf(party[1], 18);
-    party[0].link.toDevice.losesMoves = true;
+    party[0].link().toDevice.losesMoves = true;
     secondsToNextMove(party, party[2]);
     party[1].kill();
     party[2].kill();
@@ -329,7 +329,7 @@ struct OnlineRace : OnlineFault {
     void SetUp() override {
         OnlineFault::SetUp();
         party.runToTurnOf(party[0], 6);
-        party[1].link.toServer.losesMoves = true;
+        party[1].link().toServer.losesMoves = true;
     }
 };
 
@@ -341,7 +341,7 @@ TEST_F(OnlineRace, ACardOnTheTableYieldsToTheComputersMove) {
     EXPECT_NEAR(secondsToNextMove(party, party[1]), 24, 1.5);
 
     party[1].habit = Habit::Plays;
-    party[1].link.toServer = {};
+    party[1].link().toServer = {};
     party.finish({0, 1, 2});
     expectNoWarnings(party);
 }
@@ -349,7 +349,7 @@ TEST_F(OnlineRace, ACardOnTheTableYieldsToTheComputersMove) {
 TEST_F(OnlineRace, AFinishedMoveYieldsToTheComputersMove) {
     party.runToTurnOf(party[1], 6);
     party.runUntil("the dispute", [&] { return party[1].warningsWith("differ from the master's") > 0; });
-    party[1].link.toServer = {};
+    party[1].link().toServer = {};
     party.finish({0, 1, 2});
 }
 
@@ -358,17 +358,17 @@ TEST_F(OnlineRace, AMoveThatReachedAThirdDeviceYieldsToo) {
     party.runToTurnOf(party[1], 6);
     // The computer's move stays on the master, and its digest away from the player, until the player's own
     // move, made unlike the computer's, has reached the third device.
-    party[0].link.toServer.losesMoves = true;
+    party[0].link().toServer.losesMoves = true;
     const int moves = party[0].status.moves;
     party.runUntil("the computer's move", [&] { return party[0].status.moves > moves; });
-    party[1].link.toDevice.lossShare = 1;
-    party[1].link.toServer = {};
+    party[1].link().toDevice.lossShare = 1;
+    party[1].link().toServer = {};
     party[1].unlike = party[0].status.lastMove;
     party[1].habit = Habit::Plays;
     party.runUntil("the player's move", [&] { return party[2].status.moves > moves; });
-    party[1].link.toDevice = {};
+    party[1].link().toDevice = {};
     party.runUntil("the dispute", [&] { return party[2].warningsWith("differ from the master's") > 0; });
-    party[0].link.toServer = {};
+    party[0].link().toServer = {};
     party[1].unlike = {};
     party[2].habit = Habit::Plays;
     party.finish({0, 1, 2});

@@ -12,7 +12,10 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/ranges.h>
+#include <poll.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <iostream>
 
 namespace support::device {
@@ -174,6 +177,7 @@ public:
     }
 
     Status carryOut(const Order& order) {
+        const auto start = std::chrono::steady_clock::now();
         if (!order.tap.empty()) driver_.tap(order.tap);
         if (!order.type.empty()) driver_.type(order.type);
         const bool committed = person_.act(order.habit, order.unlike);
@@ -188,8 +192,13 @@ public:
         status_.connected = client.connected();
         status_.master = client.isMaster();
         if (Base.Game) describeGame(*Base.Game, status_);
+        status_.busySeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         return std::exchange(status_, {});
     }
+
+    /// While the test takes its time over the next order, the server keeps hearing from the device, as from
+    /// a game that is busy with a long frame. The game's own time stands still meanwhile.
+    static void keepHeard() { onlineClient().keepHeard(); }
 
 private:
     void note(platform::LogLevel level, std::string_view line) {
@@ -203,12 +212,42 @@ private:
     Person person_;
 };
 
+/// The orders, one a line on the standard input.
+class Orders {
+public:
+    /// Waits for the next order, calling `meanwhile` every so often; empty once the input has ended.
+    std::optional<std::string> next(const std::function<void()>& meanwhile) {
+        while (unread_.find('\n') == std::string::npos) {
+            pollfd input{.fd = STDIN_FILENO, .events = POLLIN, .revents = 0};
+            if (poll(&input, 1, heardEveryMilliseconds) == 0) {
+                meanwhile();
+                continue;
+            }
+            std::array<char, 4096> chunk{};
+            const ssize_t count = read(STDIN_FILENO, chunk.data(), chunk.size());
+            if (count < 0 && errno == EINTR) continue;
+            if (count <= 0) return std::nullopt;
+            unread_.append(chunk.data(), count);
+        }
+        std::string line = unread_.substr(0, unread_.find('\n'));
+        unread_.erase(0, line.size() + 1);
+        return line;
+    }
+
+private:
+    /// Well within the server's patience with a silent line, and the library's with unanswered messages.
+    static constexpr int heardEveryMilliseconds = 100;
+
+    std::string unread_;
+};
+
 void serve(const Options& options) {
     // A device that is killed must leave nothing outside the test's folder.
     setenv("TMPDIR", options.folder.c_str(), 1);
     Device device(options);
-    for (std::string line; std::getline(std::cin, line);)
-        std::cout << nlohmann::json(device.carryOut(nlohmann::json::parse(line))) << std::endl;
+    Orders orders;
+    while (const std::optional<std::string> line = orders.next(&Device::keepHeard))
+        std::cout << nlohmann::json(device.carryOut(nlohmann::json::parse(*line))) << std::endl;
 }
 
 } // namespace

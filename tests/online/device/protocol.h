@@ -57,6 +57,8 @@ struct Status {
     int clock = -1;
     /// Of a finished game: the seats, the moves, the cards as they lie, the scores and the supplies.
     std::string outcome;
+    /// The seconds that the order took on the wall clock.
+    double busySeconds = 0;
     /// The lines of the debug log since the last status.
     std::vector<std::string> warnings;
     std::vector<std::string> errors;
@@ -66,6 +68,6 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Move, known, x, y, rotation, figure)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Order, habit, seconds, tap, type, unlike)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Status, scene, room, note, connected, master, seat, mover, moves, lastMove,
                                    mayMove, cardOnTable, finished, discards, takeBacks, committed, clock,
-                                   outcome, warnings, errors)
+                                   outcome, busySeconds, warnings, errors)
 
 } // namespace support::device
