@@ -124,7 +124,10 @@ TEST(SilentDevice, IsDroppedAndFailsTheWaitAtOnceSayingWhy) {
         const auto began = test.readUntil(gameBegan, test.start() + latestEnd);
         std::this_thread::sleep_until(began + 3s);
         TestProcess::hold(test.deviceId(1), 15s);
-        test.readUntil("[  FAILED  ]", Clock::now() + 60s);
+        const auto released = Clock::now();
+        const auto failed = test.readUntil("[  FAILED  ]", released + 60s);
+        RecordProperty("secondsToFail",
+                       fmt::format("{:.1f}", std::chrono::duration<double>(failed - released).count()));
     } catch (const std::runtime_error& failure) {
         FAIL() << "The test did not fail within a minute: " << failure.what() << test.output();
     }
