@@ -64,6 +64,7 @@ FaultyLink& Device::link() {
 void Device::launch() {
     std::vector<std::string> arguments = arguments_;
     arguments.insert(arguments.end(), {"--port", std::to_string(port_), "--seed", std::to_string(++seed_)});
+    if (!link_) arguments.emplace_back("--keep-heard");
     process_.emplace(builtProgram("tessavon-test-device"), arguments);
     frozen = false;
     asked_ = true;

@@ -27,15 +27,17 @@ std::string shortDeck();
 /// One player's machine: a game process, its files and its line to the server.
 class Device {
 public:
-    /// In lockstep with the room service in process, the device reaches it through a faulty link; around the
-    /// program `tessavon-server`, which keeps the wall clock, it reaches the server or its route straight, so
-    /// that it is heard while the test is held up.
+    /// In lockstep with the room service in process, the device reaches it through a faulty link and is heard
+    /// only in its frames; around the program `tessavon-server`, which keeps the wall clock, it reaches the
+    /// server or its route straight, and answers the line between frames too, so that it is heard while the
+    /// test is held up.
     Device(std::vector<std::string> arguments, int serverPort, std::uint64_t seed, bool throughLink);
 
     device::Habit habit = device::Habit::Plays;
     device::Move unlike; ///< A move that the person is not to repeat.
     double clockRate = 1;
-    bool frozen = false; ///< The process hangs, and is not even heard from.
+    /// It runs no frames, as a process that hangs; in lockstep it is not even heard from.
+    bool frozen = false;
     /// Whether the test counts on the device to stay at the table once it is there. A wait that it leaves
     /// unasked fails; one whose person idles or hesitates may leave by its clock.
     bool staysAtTable = true;

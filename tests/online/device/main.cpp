@@ -29,6 +29,8 @@ struct Options {
     std::uint16_t port = 0;
     std::uint64_t seed = 0;
     std::string cards; ///< In place of the base set, if any.
+    /// The server keeps the wall clock, not the test's: the device answers the line between orders.
+    bool keepHeard = false;
 };
 
 /// The seconds that the clock of the seat to move shows, if it is shown.
@@ -215,11 +217,12 @@ private:
 /// The orders, one a line on the standard input.
 class Orders {
 public:
-    /// Waits for the next order, calling `meanwhile` every so often; empty once the input has ended.
+    /// Waits for the next order, calling `meanwhile` every so often if there is one; empty once the input
+    /// has ended.
     std::optional<std::string> next(const std::function<void()>& meanwhile) {
         while (unread_.find('\n') == std::string::npos) {
             pollfd input{.fd = STDIN_FILENO, .events = POLLIN, .revents = 0};
-            if (poll(&input, 1, heardEveryMilliseconds) == 0) {
+            if (poll(&input, 1, meanwhile ? heardEveryMilliseconds : -1) == 0) {
                 meanwhile();
                 continue;
             }
@@ -246,7 +249,10 @@ void serve(const Options& options) {
     setenv("TMPDIR", options.folder.c_str(), 1);
     Device device(options);
     Orders orders;
-    while (const std::optional<std::string> line = orders.next(&Device::keepHeard))
+    // In lockstep with a room service in the test, the device is heard only in its frames, as a test that
+    // freezes it expects.
+    const std::function<void()> meanwhile = options.keepHeard ? &Device::keepHeard : std::function<void()>();
+    while (const std::optional<std::string> line = orders.next(meanwhile))
         std::cout << nlohmann::json(device.carryOut(nlohmann::json::parse(*line))) << std::endl;
 }
 
@@ -261,6 +267,7 @@ int main(int argc, char** argv) try {
     parser.add_option("--port", options.port)->required();
     parser.add_option("--seed", options.seed)->required();
     parser.add_option("--cards", options.cards);
+    parser.add_flag("--keep-heard", options.keepHeard);
     CLI11_PARSE(parser, argc, argv);
     support::device::serve(options);
     return 0;
