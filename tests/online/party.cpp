@@ -212,8 +212,9 @@ void Party::startTable() {
 }
 
 void Party::pumpLinks() {
+    if (!server_) return;
     for (Device& device : devices_)
-        if (server_) device.link().pump(now_);
+        device.link().pump(now_);
 }
 
 void Party::step() {

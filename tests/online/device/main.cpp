@@ -222,7 +222,9 @@ public:
     std::optional<std::string> next(const std::function<void()>& meanwhile) {
         while (unread_.find('\n') == std::string::npos) {
             pollfd input{.fd = STDIN_FILENO, .events = POLLIN, .revents = 0};
-            if (poll(&input, 1, meanwhile ? heardEveryMilliseconds : -1) == 0) {
+            const int ready = poll(&input, 1, meanwhile ? heardEveryMilliseconds : -1);
+            if (ready < 0 && errno == EINTR) continue;
+            if (ready == 0) {
                 meanwhile();
                 continue;
             }
