@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,8 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
+#include <initializer_list>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -21,6 +24,19 @@ std::filesystem::path builtProgram(const std::string& name) {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin" / name;
 }
 
+namespace {
+
+/// Room for the lines of a program that writes on while this whole process is stopped, as a test that holds
+/// itself up does: small writes share the pipe's pages, so this holds tens of thousands of short lines.
+constexpr int outputRoom = 1 << 20;
+
+void closeAll(std::initializer_list<int> ends) {
+    for (const int end : ends)
+        if (end >= 0) close(end);
+}
+
+} // namespace
+
 ChildProcess::ChildProcess(const std::filesystem::path& program, std::vector<std::string> arguments,
                            const std::filesystem::path& errorFile, bool ownGroup)
     : ownGroup_(ownGroup) {
@@ -29,13 +45,24 @@ ChildProcess::ChildProcess(const std::filesystem::path& program, std::vector<std
     for (std::size_t i = 0; i < arguments.size(); ++i)
         argv[i] = arguments[i].data();
 
-    std::array<int, 2> ends{};
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0)
-        throw std::system_error(errno, std::generic_category(), "Cannot make a socket pair");
+    // The input is a socket, so that writing to a program that has ended fails instead of raising a signal.
+    std::array<int, 2> input{-1, -1};
+    std::array<int, 2> output{-1, -1};
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, input.data()) != 0 ||
+        pipe2(output.data(), O_CLOEXEC) != 0 || (stop_ = eventfd(0, EFD_CLOEXEC)) < 0) {
+        const int error = errno;
+        closeAll({input[0], input[1], output[0], output[1]});
+        throw std::system_error(error, std::generic_category(), "Cannot make the channels to a program");
+    }
+    // Where the system allows no pipe this large, the program still has the usual room.
+    fcntl(output[0], F_SETPIPE_SZ, outputRoom);
+    input_ = input[0];
+    output_ = output[0];
+
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, input[1], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     if (!errorFile.empty())
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -48,49 +75,69 @@ ChildProcess::ChildProcess(const std::filesystem::path& program, std::vector<std
     const int error = posix_spawn(&id_, argv[0], &actions, &attributes, argv.data(), environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    close(ends[1]);
-    channel_ = ends[0];
-    if (error == 0) return;
-    close(channel_);
-    throw std::system_error(error, std::generic_category(), "Cannot start " + program.string());
+    closeAll({input[1], output[1]});
+    if (error != 0) {
+        id_ = 0;
+        closeAll({input_, output_, stop_});
+        throw std::system_error(error, std::generic_category(), "Cannot start " + program.string());
+    }
+    reader_ = std::thread(&ChildProcess::takeIn, this);
 }
 
 ChildProcess::~ChildProcess() {
     if (id_ != 0) finish(SIGKILL);
-    close(channel_);
+    // The program's output may outlive it, in a program that it started, so the thread is told to stop.
+    const std::uint64_t stop = 1;
+    while (write(stop_, &stop, sizeof stop) < 0 && errno == EINTR) {
+    }
+    reader_.join();
+    closeAll({input_, output_, stop_});
 }
 
 void ChildProcess::writeLine(const std::string& line) const {
     const std::string bytes = line + '\n';
-    if (std::cmp_not_equal(send(channel_, bytes.data(), bytes.size(), MSG_NOSIGNAL), bytes.size()))
+    if (std::cmp_not_equal(send(input_, bytes.data(), bytes.size(), MSG_NOSIGNAL), bytes.size()))
         throw std::runtime_error("The program takes no more input");
 }
 
-bool ChildProcess::awaitLine(std::chrono::steady_clock::time_point until) {
-    pollfd waiting{.fd = channel_, .events = POLLIN, .revents = 0};
-    while (unread_.find('\n') == std::string::npos && !closed_) {
-        const auto left =
-            std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-        const int ready = poll(&waiting, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0)));
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) return false;
-        std::array<char, 4096> chunk{};
-        const ssize_t count = read(channel_, chunk.data(), chunk.size());
+void ChildProcess::takeIn() {
+    std::array<pollfd, 2> waiting{pollfd{.fd = output_, .events = POLLIN, .revents = 0},
+                                  pollfd{.fd = stop_, .events = POLLIN, .revents = 0}};
+    std::array<char, 65536> chunk{};
+    for (;;) {
+        if (poll(waiting.data(), waiting.size(), -1) < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        if (waiting[1].revents != 0) return;
+        if (waiting[0].revents == 0) continue;
+        const ssize_t count = read(output_, chunk.data(), chunk.size());
         if (count < 0 && errno == EINTR) continue;
-        if (count <= 0)
-            closed_ = true;
-        else
-            unread_.append(chunk.data(), count);
+        if (count <= 0) break;
+        const std::lock_guard lock(mutex_);
+        unread_.append(chunk.data(), count);
+        arrived_.notify_all();
     }
-    return unread_.find('\n') != std::string::npos;
+    const std::lock_guard lock(mutex_);
+    closed_ = true;
+    arrived_.notify_all();
+}
+
+bool ChildProcess::awaitLine(std::chrono::steady_clock::time_point until) {
+    std::unique_lock lock(mutex_);
+    return arrived_.wait_until(lock, until, [&] {
+        return unread_.find('\n') != std::string::npos || closed_;
+    }) && unread_.find('\n') != std::string::npos;
 }
 
 std::string ChildProcess::readLine(std::chrono::milliseconds wait) {
     if (!awaitLine(std::chrono::steady_clock::now() + wait)) {
+        const std::lock_guard lock(mutex_);
         if (closed_) throw std::runtime_error("The program has ended");
         throw std::runtime_error(
             fmt::format("The program wrote no line for {} s", std::chrono::duration<double>(wait).count()));
     }
+    const std::lock_guard lock(mutex_);
     std::string line = unread_.substr(0, unread_.find('\n'));
     unread_.erase(0, line.size() + 1);
     return line;
@@ -110,7 +157,7 @@ bool ChildProcess::running() {
 
 int ChildProcess::finish(int signal, std::chrono::milliseconds wait) {
     if (signal != 0 && id_ != 0) kill(ownGroup_ ? -id_ : id_, signal);
-    shutdown(channel_, SHUT_WR);
+    shutdown(input_, SHUT_WR);
     for (const auto until = std::chrono::steady_clock::now() + wait; running();) {
         if (std::chrono::steady_clock::now() < until) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -3,9 +3,12 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace support {
@@ -15,6 +18,9 @@ std::filesystem::path builtProgram(const std::string& name);
 
 /// A running program whose standard input and output are lines to and from this process. It is killed
 /// when this object ends. No call waits for it without end: a program that hangs fails the test that waits.
+///
+/// The program never waits on the test: a thread of this object takes in everything that it writes as it
+/// comes, whatever the test is doing, and keeps the lines until the test reads them.
 class ChildProcess {
 public:
     /// How long a call waits for the program, unless told otherwise.
@@ -32,7 +38,7 @@ public:
     pid_t id() const { return id_; }
 
     /// Both throw `std::runtime_error` if the program has ended; `readLine` also if no line comes within
-    /// `wait`.
+    /// `wait`. The lines that the program wrote before it ended are still read.
     void writeLine(const std::string& line) const;
     std::string readLine(std::chrono::milliseconds wait = patience);
     /// A whole line if one has arrived, without waiting; empty otherwise, and once the program has ended.
@@ -45,15 +51,23 @@ public:
     int finish(int signal = 0, std::chrono::milliseconds wait = patience);
 
 private:
-    /// Takes in what the program has written, waiting until `until` for a line; false if none came.
+    /// The reading thread's work: takes in the program's output until it ends or this object does.
+    void takeIn();
+    /// Waits until `until` for a whole line; false if none came.
     bool awaitLine(std::chrono::steady_clock::time_point until);
 
     pid_t id_ = 0;
     bool ownGroup_ = false;
     int exitStatus_ = 0; ///< As `waitpid` gave it, once the program has ended.
-    int channel_ = -1;
+    int input_ = -1;     ///< The program's standard input.
+    int output_ = -1;    ///< Its standard output, which only the reading thread reads.
+    int stop_ = -1;      ///< Tells the reading thread to stop, even while something else holds the output.
+
+    std::mutex mutex_; ///< Guards what the reading thread shares with the test.
+    std::condition_variable arrived_;
     std::string unread_;
     bool closed_ = false; ///< The program's output has ended.
+    std::thread reader_;
 };
 
 } // namespace support
