@@ -5,10 +5,12 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -111,10 +113,11 @@ void ChildProcess::takeIn() {
         }
         if (waiting[1].revents != 0) return;
         if (waiting[0].revents == 0) continue;
+        // Read under the lock, so that what the pipe holds and what has been taken in are seen together.
+        const std::lock_guard lock(mutex_);
         const ssize_t count = read(output_, chunk.data(), chunk.size());
         if (count < 0 && errno == EINTR) continue;
         if (count <= 0) break;
-        const std::lock_guard lock(mutex_);
         unread_.append(chunk.data(), count);
         arrived_.notify_all();
     }
@@ -124,10 +127,17 @@ void ChildProcess::takeIn() {
 }
 
 bool ChildProcess::awaitLine(std::chrono::steady_clock::time_point until) {
+    // How often a wait looks whether the program has ended while a program that it started holds its output.
+    constexpr std::chrono::milliseconds endCheck{50};
     std::unique_lock lock(mutex_);
-    return arrived_.wait_until(lock, until, [&] {
-        return unread_.find('\n') != std::string::npos || closed_;
-    }) && unread_.find('\n') != std::string::npos;
+    const auto lineOrEnd = [&] { return unread_.find('\n') != std::string::npos || closed_; };
+    for (auto now = std::chrono::steady_clock::now(); !lineOrEnd() && now < until;
+         now = std::chrono::steady_clock::now()) {
+        if (arrived_.wait_until(lock, std::min(until, now + endCheck), lineOrEnd)) break;
+        int unread = 0;
+        if (!running() && ioctl(output_, FIONREAD, &unread) == 0 && unread == 0) closed_ = true;
+    }
+    return unread_.find('\n') != std::string::npos;
 }
 
 std::string ChildProcess::readLine(std::chrono::milliseconds wait) {

@@ -53,7 +53,8 @@ public:
 private:
     /// The reading thread's work: takes in the program's output until it ends or this object does.
     void takeIn();
-    /// Waits until `until` for a whole line; false if none came.
+    /// Waits until `until` for a whole line; false if none came. The program's end ends its output, even
+    /// where a program that it started still holds that open.
     bool awaitLine(std::chrono::steady_clock::time_point until);
 
     pid_t id_ = 0;
