@@ -166,6 +166,24 @@ TEST_F(Synchronisation, IsNotInStepBeforeItHasHeardTheMaster) {
     EXPECT_TRUE(localPersonToMove());
 }
 
+TEST_F(Synchronisation, TakesNoOtherListForAllThereIsBeforeItHasHeardTheMaster) {
+    // Bob's device is heard first, as when the master's updates are longer on their way.
+    sendSetUp(ann, 0);
+    offer(bob, 2, 0, meadow(0));
+    server.settle();
+    game.runSeconds(0.5);
+    EXPECT_FALSE(inStep());
+    for (int index = 0; index < 3; ++index) {
+        offer(ann, 2, index, meadow(index));
+        server.settle();
+    }
+    game.runSeconds(1);
+    ASSERT_EQ(moves().count(), 3);
+    // Ann's turn began on the other devices before this one was in step, so it cannot tell what is left of
+    // it.
+    EXPECT_FALSE(game.shown("Timer0"));
+}
+
 TEST_F(Synchronisation, TakesTheDrawnCardFromTheMoverOrTheMaster) {
     start(0);
     sendCard(bob, 5);

@@ -202,8 +202,18 @@ int PlayerOnline::credited() const {
     return trusted() ? countCard + 1 : std::min(countCard + 1, moves().count());
 }
 
+/// Another device is credited with no more than this one holds unless its owner may give the next move, so
+/// before the master's list is heard another's would pass for all there is.
 void PlayerOnline::countIn() {
+    if (!ownListCounts() && !masterHeard()) return;
     Base.countCard = std::max(Base.countCard, credited());
+}
+
+bool PlayerOnline::masterHeard() {
+    if (onlineClient().isMaster()) return true;
+    return std::ranges::any_of(Base.playerOnline, [](const auto& stream) {
+        return stream && stream->counted_ && stream->fromMaster();
+    });
 }
 
 void PlayerOnline::judgeWithheld() {

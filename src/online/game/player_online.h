@@ -61,6 +61,8 @@ private:
 
     /// Whether this device's own list has a say in `Base.countCard`.
     static bool ownListCounts();
+    /// Whether this device is the master or has heard the master's list, which holds every move.
+    static bool masterHeard();
     /// Marks this device as caught up once it is in step with what it has heard of.
     static void noteCaughtUp();
 
